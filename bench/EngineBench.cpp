@@ -8,16 +8,16 @@
 #include <string_view>
 #include <vector>
 
+#include "FakeScreens.h"
 #include "Unit2.h"
-#include "engine/FakeQuestionScreen.h"
 
 namespace {
 
 std::vector<std::string> BankLines() {
-    TForm2 engine;
+    FakeProgram program;
     std::vector<std::string> lines;
-    for (int topic = 1; topic <= 6; ++topic) {
-        for (const auto& line : engine.DataMemo(topic).Lines()) lines.push_back(line);
+    for (int topic = 1; topic <= kTopicCount; ++topic) {
+        for (const auto& line : program.engine.DataMemo(topic).Lines()) lines.push_back(line);
     }
     return lines;
 }
@@ -29,12 +29,9 @@ std::string LongestRecord() {
 }
 
 struct Engine {
-    Engine() {
-        engine.AttachScreen(screen);
-        engine.Random.Seed(1);
-    }
-    FakeQuestionScreen screen;
-    TForm2 engine;
+    Engine() { engine.Random.Seed(1); }
+    FakeProgram program;
+    TForm2& engine = program.engine;
 };
 
 // --- Floors ---
@@ -69,14 +66,14 @@ BENCHMARK(FloorSplitRecord);
 
 void ExamStart(benchmark::State& state) {
     Engine e;
-    e.screen.timePanelVisible = true;
-    for (auto _ : state) e.engine.BeginExam();
+    for (auto _ : state) e.program.mainMenuFlow.ExamStart();
 }
 BENCHMARK(ExamStart);
 
 void StudyStartAllTopics(benchmark::State& state) {
     Engine e;
-    for (auto _ : state) e.engine.BeginStudy(TopicChoice{});
+    e.program.topics.allTopics = true;
+    for (auto _ : state) e.program.topicFlow.StudyStart();
 }
 BENCHMARK(StudyStartAllTopics);
 
@@ -99,7 +96,7 @@ BENCHMARK(CheckAnswer);
 
 void MoveForwardAndBack(benchmark::State& state) {
     Engine e;
-    e.engine.BeginStudy(TopicChoice{});
+    e.program.StartStudy(TopicChoice{});
     for (auto _ : state) {
         e.engine.DataButton5aClick();
         e.engine.DataButton5bClick();

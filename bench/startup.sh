@@ -2,7 +2,7 @@
 # Start-up of the program against its floor, a Qt Widgets program with nothing but a window like
 # the main menu (bench/floor/FloorMenu.cpp). Under a private Xvfb server, the two are started in
 # turn for each round (the order swaps every round, so neither always runs on a warmer cache):
-#   - start-up: from exec to the mapping of the 321x240 main menu, as the X server reports it
+#   - start-up: from exec to the mapping of the main menu, as the X server reports it
 #     (and, for information, to the first paint into it, and the CPU time the program had used
 #     when it was mapped, which a busy machine disturbs less than the time on the clock);
 #   - memory: VmRSS half a second after the mapping.
@@ -29,6 +29,8 @@ build="$(realpath -m "${1:-$root/build-bench-gui}")"
 program="$build/src/guard-trainer"
 floor="$build/bench/guard_floor_menu"
 timer="$build/bench/guard_map_timer"
+# The main menu's client size, by which the timer recognises the window.
+read -r menu_width menu_height < <(cmake -DFACT=GUARD_MAIN_MENU_SIZE -P "$root/cmake/PrintFact.cmake")
 
 if [[ -z "${GUARD_STARTUP_UNDER_XVFB:-}" ]]; then
     if [[ ! -f "$build/CMakeCache.txt" ]]; then
@@ -56,13 +58,13 @@ trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 # One start: appends "name mapped-ms painted-ms VmRSS-KiB cpu-ms" to the results.
 measure() {
     local name="$1" binary="$2" line
-    line="$("$timer" 321 240 500 "$binary")"
+    line="$("$timer" "$menu_width" "$menu_height" 500 "$binary")"
     echo "$name $(cut -d' ' -f1-3,6 <<<"$line")" >>"$results"
 }
 
 # A first start of each fills the page cache and the font cache; it is not counted.
-"$timer" 321 240 500 "$program" >/dev/null
-"$timer" 321 240 500 "$floor" >/dev/null
+"$timer" "$menu_width" "$menu_height" 500 "$program" >/dev/null
+"$timer" "$menu_width" "$menu_height" 500 "$floor" >/dev/null
 : >"$results"
 for ((round = 1; round <= rounds; round++)); do
     if ((round % 2)); then

@@ -4,15 +4,14 @@
 #include <cstdint>
 #include <string>
 
+#include "FakeScreens.h"
 #include "Unit2.h"
 #include "engine/Errors.h"
-#include "engine/FakeQuestionScreen.h"
+#include "engine/Protocol.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static FakeQuestionScreen screen;
-    static TForm2 engine;
-    static const bool attached = (engine.AttachScreen(screen), true);
-    (void)attached;
+    static FakeProgram program;
+    TForm2& engine = program.engine;
 
     engine.DataMemoB.Clear();
     engine.DataMemoB.Add(std::string(reinterpret_cast<const char*>(data), size));
@@ -20,12 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine.StepEdit = "StepEdit";
     try {
         engine.DataButton2Click();
-        engine.AnswerRowClick(static_cast<int>(size % 3) + 1);
-        engine.NextButtonClick();
-        engine.NextButtonClick();
-        engine.BackButtonClick();
-    } catch (const ConversionError&) {
-    } catch (const RangeError&) {
+        program.questionFlow.AnswerRowClick(static_cast<int>(size % kAnswerRows) + 1);
+        program.questionFlow.NextClick();
+        program.questionFlow.NextClick();
+        program.questionFlow.BackClick();
+    } catch (const EngineError&) {
     }
     return 0;
 }

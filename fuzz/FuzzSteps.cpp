@@ -6,59 +6,45 @@
 #include <cstdlib>
 #include <string>
 
+#include "FakeScreens.h"
+#include "SmallBank.h"
 #include "Unit2.h"
 #include "engine/Errors.h"
-#include "engine/FakeQuestionScreen.h"
-
-namespace {
-
-void FillBank(TForm2& engine) {
-    for (int topic = 1; topic <= 6; ++topic) {
-        std::string text;
-        for (int i = 0; i < 3 + topic; ++i) {
-            const std::string id = std::to_string(topic * 100 + i);
-            text += "В" + id + "?*а*б*в*" + std::to_string(i % 3 + 1) + "\n";
-        }
-        engine.DataMemo(topic).SetText(text);
-    }
-}
-
-}  // namespace
+#include "engine/Protocol.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    FakeQuestionScreen screen;
-    TForm2 engine;
-    engine.AttachScreen(screen);
-    FillBank(engine);
+    FakeProgram program;
+    TForm2& engine = program.engine;
+    FakeQuestionScreen& screen = program.screen;
+    FillSmallBank(engine, 3);
     engine.Random.Seed(size);
     try {
         for (std::size_t i = 0; i < size; ++i) {
             const std::uint8_t byte = data[i];
             switch (byte % 9) {
                 case 0:
-                    screen.timePanelVisible = true;
-                    engine.BeginExam();
+                    program.mainMenuFlow.ExamStart();
                     break;
                 case 1: {
                     TopicChoice choice;
                     choice.allTopics = (byte & 0x80) != 0;
-                    for (int t = 0; t < 6; ++t) choice.topics[t] = ((byte >> (t + 1)) & 1) != 0;
-                    if (!choice.allTopics) choice.topics[(byte >> 4) % 6] = true;
-                    screen.timePanelVisible = false;
-                    engine.BeginStudy(choice);
+                    for (int t = 0; t < kTopicCount; ++t) {
+                        choice.topics[t] = ((byte >> (t + 1)) & 1) != 0;
+                    }
+                    program.StartStudy(choice);
                     break;
                 }
                 case 2:
-                    engine.AnswerRowClick((byte >> 4) % 3 + 1);
+                    program.questionFlow.AnswerRowClick((byte >> 4) % kAnswerRows + 1);
                     break;
                 case 3:
-                    engine.NextButtonClick();
+                    program.questionFlow.NextClick();
                     break;
                 case 4:
-                    engine.BackButtonClick();
+                    program.questionFlow.BackClick();
                     break;
                 case 5:
-                    screen.Button3Click();
+                    program.questionFlow.MenuClick();
                     break;
                 case 6:
                     for (int tick = 0; tick < (byte >> 3) * 8; ++tick) engine.Timer1Timer();
@@ -71,11 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     break;
             }
             // While an answer is awaited exactly one answer is selected.
-            if (engine.StepEdit == "0" && screen.CheckedRow() == 0) std::abort();
+            if (engine.StepEdit == AnswerPhase::kAwaiting && screen.CheckedRow() == 0) std::abort();
             if (engine.TimeSEdit == "0") std::abort();
         }
-    } catch (const ConversionError&) {
-    } catch (const RangeError&) {
+    } catch (const EngineError&) {
     }
     return 0;
 }

@@ -1,7 +1,7 @@
 # Install rules and the Debian package of the program.
 include(GNUInstallDirs)
 
-set(APP_ID ru.guardtrainer.GuardTrainer)
+set(APP_ID ${GUARD_APP_ID})
 set(PACKAGING_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 install(TARGETS guard-trainer RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -11,8 +11,8 @@ install(FILES ${PACKAGING_DIR}/${APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PACKAGING_DIR}/icons/${APP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-foreach(size 16 24 32 48 64 128 256)
-    install(FILES ${PACKAGING_DIR}/icons/${APP_ID}-${size}.png
+foreach(size IN LISTS GUARD_ICON_SIZES)
+    install(FILES ${GUARD_ICON_DIR}/${APP_ID}-${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
             RENAME ${APP_ID}.png)
 endforeach()

@@ -1,27 +1,32 @@
 #pragma once
 
+#include "flows/MainMenuFlow.h"
+#include "flows/WindowViews.h"
 #include "ui/ProgramWindow.h"
 #include "ui_Unit1.h"
 
 // The main menu: the way into a study run (through the topic selection) and into an exam.
-class TForm1 : public ProgramWindow, public Ui::TForm1 {
+// Its handlers forward to the main menu's flow.
+class TForm1 : public ProgramWindow, public Ui::TForm1, public MainMenuView {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    explicit TForm1(MainMenuFlow& flow);
 
-    // On the first activation only: seeds the draw and sets the three window captions.
-    void FormActivate();
-    // Study: opens the topic selection with every topic ticked.
-    void Button1Click();
-    // Exam: ten questions of the whole bank against a ten-minute clock.
-    void Button2Click();
+    void FormActivate() { flow_.FormActivate(); }
+    void Button1Click() { flow_.StudyEntry(); }  // "Изучение"
+    void Button2Click() { flow_.ExamStart(); }   // "Экзамен"
+
+    // --- MainMenuView ---
+    void Show() override { ShowWindow(); }
+    void Hide() override { hide(); }
+    void SetCaption(const std::string& caption) override { SetCaptionText(caption); }
 
 protected:
     bool event(QEvent* event) override;
 
 private:
-    int activated_ = 0;  // one-shot flag of FormActivate
+    MainMenuFlow& flow_;
 };
 
 extern TForm1* Form1;

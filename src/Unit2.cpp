@@ -1,17 +1,15 @@
 #include "Unit2.h"
 
+#include <algorithm>
 #include <climits>
-#include <stdexcept>
 
-#include "engine/Bank.h"
 #include "engine/Errors.h"
 #include "engine/NumberText.h"
+#include "engine/Protocol.h"
 
 namespace {
 
-constexpr int kRows = 3;
-
-std::string RowText(int row) { return std::string(1, static_cast<char>('0' + row)); }
+std::string RowText(int row) { return DecimalText(row); }
 
 // One second or minute less; refuses to wrap around, which no clock text written by the engine
 // can reach.
@@ -24,18 +22,13 @@ int OneLess(int value) {
 
 TForm2* Form2 = nullptr;
 
-TForm2::TForm2() {
+bool TopicChoice::Any() const {
+    return std::find(topics.begin(), topics.end(), true) != topics.end();
+}
+
+TForm2::TForm2(QuestionScreen& screen, MenuAction& menuAction)
+    : LabelB(screen.WindowTextColour()), screen_(screen), menuAction_(menuAction) {
     for (int topic = 1; topic <= kTopicCount; ++topic) DataMemo(topic).SetText(BankListText(topic));
-}
-
-void TForm2::AttachScreen(QuestionScreen& screen) {
-    screen_ = &screen;
-    LabelB = screen.WindowTextColour();
-}
-
-QuestionScreen& TForm2::Form3() const {
-    if (screen_ == nullptr) throw std::logic_error("The quiz engine has no question screen");
-    return *screen_;
 }
 
 TextList& TForm2::DataMemo(int topic) {
@@ -60,58 +53,23 @@ const TextList& TForm2::DataMemo(int topic) const {
     throw RangeError("Нет темы с номером " + std::to_string(topic));
 }
 
-// Joining whole texts line after line is the same as appending the lines, without re-splitting.
-void TForm2::AppendTopicToPool(int topic) { DataMemoA.Append(DataMemo(topic)); }
-
-void TForm2::BeginExam() {
-    TimeMEdit = "9";
-    TimeSEdit = "60";
-    Timer1.SetEnabled(true);
-    DataMemoA.Clear();
-    for (int topic = 1; topic <= kTopicCount; ++topic) AppendTopicToPool(topic);
-    DataEdit1 = "10";
-    DataButton1Click();
-}
-
-void TForm2::BeginStudy(const TopicChoice& choice) {
-    Timer1.SetEnabled(false);
+void TForm2::FillPool(const TopicChoice& choice) {
     DataMemoA.Clear();
     for (int topic = 1; topic <= kTopicCount; ++topic) {
+        // Joining whole texts line after line is the same as appending the lines.
         if (choice.allTopics || choice.topics[static_cast<std::size_t>(topic - 1)]) {
-            AppendTopicToPool(topic);
+            DataMemoA.Append(DataMemo(topic));
         }
     }
-    DataEdit1 = DecimalText(DataMemoA.Count());
-    DataButton1Click();
 }
 
-void TForm2::AnswerRowClick(int row) {
-    if (StepEdit == "0") MarkSelected(row);
-}
-
-void TForm2::NextButtonClick() {
-    if (StepEdit == "0") {
-        DataButton4aClick();
-    } else if (StepEdit == "1") {
-        DataButton5aClick();
+void TForm2::SelectAnswer(int row) {
+    if (row < 1 || row > kAnswerRows) throw RangeError("Нет ответа с номером " + RowText(row));
+    screen_.SetAnswerChecked(row, true);
+    for (int other = 1; other <= kAnswerRows; ++other) {
+        if (other != row) screen_.SetAnswerChecked(other, false);
     }
-}
-
-void TForm2::BackButtonClick() {
-    if (StepEdit == "0") {
-        DataButton4bClick();
-    } else if (StepEdit == "1") {
-        DataButton5bClick();
-    }
-}
-
-void TForm2::MarkSelected(int row) {
-    QuestionScreen& screen = Form3();
-    screen.SetRadioButtonChecked(row, true);
-    for (int other = 1; other <= kRows; ++other) {
-        if (other != row) screen.SetRadioButtonChecked(other, false);
-    }
-    for (int i = 1; i <= kRows; ++i) screen.SetAnswerLabelColour(i, i == row ? LabelY : LabelB);
+    for (int i = 1; i <= kAnswerRows; ++i) screen_.SetAnswerColour(i, i == row ? LabelY : LabelB);
 }
 
 void TForm2::DataButton1Click() {
@@ -136,45 +94,44 @@ void TForm2::DataButton1x1Click() {
         // not matter for the draw, so the line's place is filled from the pool's end.
         DataMemoA.MoveLineTo(PickIndex, DataMemoB);
     }
-    Form3().Show();
+    screen_.Show();
     QuestionIndex = 0;
     DataButton2Click();
 }
 
 void TForm2::DataButton2Click() {
-    QuestionScreen& screen = Form3();
     QuestionTotal = DataMemoB.Count();
     TotalText = DecimalText(QuestionTotal);
     OrdinalText = DecimalText(QuestionIndex + 1);
     PositionText = OrdinalText + " / " + TotalText;
-    RecordText = DataMemoB.Line(QuestionIndex) + "*";
+    RecordText = DataMemoB.Line(QuestionIndex) + kFieldSeparator;
     CharPos = 0;
     FieldNo = 0;
     FieldText.clear();
 
     bool stop = false;
-    const bool exam = screen.TimePanelVisible();
+    const bool exam = screen_.StatusPanelVisible();
     if (QuestionIndex < 0) {
         stop = true;
-        screen.SetButton2Enabled(false);
+        screen_.SetBackEnabled(false);
     } else if (!exam) {
-        screen.SetButton2Enabled(true);
+        screen_.SetBackEnabled(true);
     }
     if (QuestionIndex > QuestionTotal - 1) {
         stop = true;
-        screen.SetButton1Enabled(false);
+        screen_.SetNextEnabled(false);
         if (exam) {
             Timer1.SetEnabled(false);
             ErrorText = DecimalText(ErrorCount);
-            screen.SetTimePanelText("Экзамен закончен    (Ошибок: " + ErrorText + ")");
+            screen_.SetStatusText("Экзамен закончен    (Ошибок: " + ErrorText + ")");
         }
     }
-    if (QuestionIndex <= QuestionTotal - 1) screen.SetButton1Enabled(true);
-    if (exam) screen.SetButton2Enabled(false);
+    if (QuestionIndex <= QuestionTotal - 1) screen_.SetNextEnabled(true);
+    if (exam) screen_.SetBackEnabled(false);
     // Past either end the screen keeps the previous question, its colours and position text.
     if (stop) return;
 
-    screen.SetLabelCapacityText(PositionText);
+    screen_.SetPositionText(PositionText);
     DataButton3Click();
 }
 
@@ -184,7 +141,7 @@ void TForm2::DataButton3Click() {
     // labels keep what was placed so far.
     for (;;) {
         const auto from = static_cast<std::size_t>(CharPos);
-        const std::size_t separator = RecordText.find('*', from);
+        const std::size_t separator = RecordText.find(kFieldSeparator, from);
         if (separator == std::string::npos) {
             FieldText.append(RecordText, from);
             CharPos = static_cast<int>(RecordText.size()) + 1;
@@ -194,7 +151,7 @@ void TForm2::DataButton3Click() {
         }
         FieldText.append(RecordText, from, separator - from);
         CharPos = static_cast<int>(separator) + 1;
-        CharText = "*";
+        CharText = kFieldSeparator;
         if (CompleteField()) return;
     }
 }
@@ -204,68 +161,66 @@ void TForm2::DataButton3x1Click() {
 }
 
 bool TForm2::CompleteField() {
-    QuestionScreen& screen = Form3();
     FieldNo = FieldNo + 1;
     switch (FieldNo) {
         case 1:
-            screen.SetLabel0Text(FieldText);
+            screen_.SetQuestionText(FieldText);
             break;
         case 2:
         case 3:
         case 4:
-            screen.SetAnswerLabelText(FieldNo - 1, FieldText);
+            screen_.SetAnswerText(FieldNo - 1, FieldText);
             break;
-        case 5:
+        case kRecordFields:
             RightAnswer = NumberTextOf(FieldText);
             break;
     }
     FieldText.clear();
-    if (FieldNo != 5) return false;
+    if (FieldNo != kRecordFields) return false;
 
     // The question is ready for answering, with answer 1 selected.
-    MarkSelected(1);
-    for (int row = 1; row <= kRows; ++row) {
-        screen.SetRadioButtonEnabled(row, true);
-        screen.SetImageVisible(row, false);
+    SelectAnswer(1);
+    for (int row = 1; row <= kAnswerRows; ++row) {
+        screen_.SetAnswerEnabled(row, true);
+        screen_.SetOverlayVisible(row, false);
     }
-    StepEdit = "0";
+    StepEdit = AnswerPhase::kAwaiting;
     return true;
 }
 
 void TForm2::DataButton4aClick() {
-    Form3().SetButton2Enabled(false);
+    screen_.SetBackEnabled(false);
     DataButton4Click();
 }
 
 void TForm2::DataButton4bClick() {
-    Form3().SetButton1Enabled(false);
+    screen_.SetNextEnabled(false);
     DataButton4Click();
 }
 
 void TForm2::DataButton4Click() {
-    QuestionScreen& screen = Form3();
-    StepEdit = "1";
-    for (int row = 1; row <= kRows; ++row) {
-        screen.SetRadioButtonEnabled(row, false);
-        screen.SetImageVisible(row, true);
+    StepEdit = AnswerPhase::kChecked;
+    for (int row = 1; row <= kAnswerRows; ++row) {
+        screen_.SetAnswerEnabled(row, false);
+        screen_.SetOverlayVisible(row, true);
     }
     bool right = false;
-    for (int row = 1; row <= kRows; ++row) {
-        if (!screen.RadioButtonChecked(row)) continue;
+    for (int row = 1; row <= kAnswerRows; ++row) {
+        if (!screen_.AnswerChecked(row)) continue;
         if (RightAnswer == RowText(row)) {
             right = true;
-            screen.SetAnswerLabelColour(row, LabelG);
+            screen_.SetAnswerColour(row, LabelG);
         } else {
-            screen.SetAnswerLabelColour(row, LabelR);
+            screen_.SetAnswerColour(row, LabelR);
         }
-        for (int other = 1; other <= kRows; ++other) {
-            if (other != row) screen.SetAnswerLabelColour(other, LabelB);
+        for (int other = 1; other <= kAnswerRows; ++other) {
+            if (other != row) screen_.SetAnswerColour(other, LabelB);
         }
     }
     if (right) return;
     ErrorCount = ErrorCount + 1;
-    for (int row = 1; row <= kRows; ++row) {
-        if (RightAnswer == RowText(row)) screen.SetAnswerLabelColour(row, LabelG);
+    for (int row = 1; row <= kAnswerRows; ++row) {
+        if (RightAnswer == RowText(row)) screen_.SetAnswerColour(row, LabelG);
     }
 }
 
@@ -284,23 +239,22 @@ void TForm2::DataButton5Click() { DataButton2Click(); }
 void TForm2::Timer1Timer() {
     // A stopped clock ignores a tick that was already on its way.
     if (!Timer1.Enabled()) return;
-    QuestionScreen& screen = Form3();
     // Hidden behind the main menu (an abandoned exam) or in study, the clock stands still.
-    if (!screen.Visible() || !screen.TimePanelVisible()) return;
+    if (!screen_.Visible() || !screen_.StatusPanelVisible()) return;
     Minutes = NumberFromText(TimeMEdit);
     Seconds = NumberFromText(TimeSEdit);
     Seconds = OneLess(Seconds);
     if (Seconds <= 0) {
         Minutes = OneLess(Minutes);
-        Seconds = 60;
+        Seconds = kSecondsPerMinute;
         if (Minutes < 0) {
             Timer1.SetEnabled(false);
-            screen.Button3Click();
+            menuAction_.ReturnToMenu();
         }
     }
     TimeMEdit = DecimalText(Minutes);
     TimeSEdit = DecimalText(Seconds);
     ErrorText = DecimalText(ErrorCount);
-    screen.SetTimePanelText("Осталось времени: " + TimeMEdit + " мин.  " + TimeSEdit +
-                            " сек.    (Ошибок: " + ErrorText + ")");
+    screen_.SetStatusText("Осталось времени: " + TimeMEdit + " мин.  " + TimeSEdit +
+                          " сек.    (Ошибок: " + ErrorText + ")");
 }

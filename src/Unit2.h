@@ -3,45 +3,41 @@
 #include <array>
 #include <string>
 
+#include "engine/Bank.h"
 #include "engine/Colour.h"
-#include "engine/ExamTimer.h"
+#include "engine/Protocol.h"
 #include "engine/QuestionScreen.h"
 #include "engine/RandomSource.h"
 #include "engine/TextList.h"
+#include "engine/TimerFlag.h"
 
-// Which topics a study run covers: all of them, or those ticked one by one.
+// Which topic lists a pool is made of: all of them, or those ticked one by one.
 struct TopicChoice {
     bool allTopics = true;
-    std::array<bool, 6> topics{};  // topic 1 at index 0
+    std::array<bool, kTopicCount> topics{};  // topic 1 at index 0
+
+    // True when the choice names at least one topic.
+    bool Any() const;
 };
 
 // The quiz engine: the question bank, the state of a run, and the steps that draw a run, show
 // a question, check an answer, move through the run and keep the exam clock. It never shows a
-// window; it writes to the question screen through the QuestionScreen interface only.
+// window; it writes to the question screen through the QuestionScreen interface only, and on
+// time-out performs the question screen's Menu action.
 //
-// The state is public and keeps the names under which the screens and the tests know it.
-// Numbers that pass from step to step are kept as decimal text, as the screens write them.
+// The state is public and keeps the names under which the screen flows and the tests know it:
+// the flows set up a run (pool, draw count, clock texts) and call a step, as the screens'
+// handlers do. Numbers that pass from step to step are kept as decimal text.
 class TForm2 {
 public:
-    // Loads the bank built into the program.
-    TForm2();
+    // Loads the bank built into the program. The question screen must outlive the engine.
+    TForm2(QuestionScreen& screen, MenuAction& menuAction);
 
-    // The question screen the steps write to; the windows attach it once at start-up.
-    void AttachScreen(QuestionScreen& screen);
-
-    // --- Run starts, as the main menu and the topic screen perform them ---
-    // The engine's part of an exam start: ten-minute clock on, pool of the whole bank, ten drawn.
-    // The caller has marked the run as an exam by showing the status panel.
-    void BeginExam();
-    // The engine's part of a study start: clock off, pool of the chosen topics, all drawn.
-    void BeginStudy(const TopicChoice& choice);
-
-    // --- The question screen's own handlers, without their widgets ---
-    // A click on answer row 1 to 3 while awaiting an answer selects it; otherwise nothing.
-    void AnswerRowClick(int row);
-    // Next and Back: the first press in a question checks, the second moves.
-    void NextButtonClick();
-    void BackButtonClick();
+    // Empties the pool and fills it with the chosen topic lists, in the order 1 to 6.
+    void FillPool(const TopicChoice& choice);
+    // Checks the radio button of the row and gives it the selection colour; the other rows are
+    // unchecked and neutral. The question screen's answer handlers and the question start do it.
+    void SelectAnswer(int row);
 
     // --- Steps ---
     void DataButton1Click();    // start a run: read the draw count, reset errors
@@ -72,10 +68,10 @@ public:
     Rgb LabelG{0, 128, 0};   // right answer
     Rgb LabelY{253, 82, 0};  // selected, not yet checked
 
-    std::string StepEdit = "StepEdit";  // "0" awaiting an answer, "1" checked
+    std::string StepEdit = "StepEdit";  // AnswerPhase: awaiting an answer, or checked
     std::string TimeMEdit = "TimeMEdit";
     std::string TimeSEdit = "TimeSEdit";
-    ExamTimer Timer1;
+    TimerFlag Timer1;
 
     int DrawLeft = 0;
     std::string PickedLine;
@@ -99,15 +95,11 @@ public:
     RandomSource Random;
 
 private:
-    QuestionScreen& Form3() const;
     // Places the completed field; true once the fifth field has made the question ready.
     bool CompleteField();
-    // Checks the radio button of the row and gives it the selection colour; the others are
-    // unchecked and neutral.
-    void MarkSelected(int row);
-    void AppendTopicToPool(int topic);
 
-    QuestionScreen* screen_ = nullptr;
+    QuestionScreen& screen_;
+    MenuAction& menuAction_;
 };
 
 // The program's one engine, created at start-up between the main menu and the question screen.

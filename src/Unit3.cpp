@@ -1,15 +1,14 @@
 #include "Unit3.h"
 
 #include <QKeyEvent>
-#include <stdexcept>
 
-#include "Unit1.h"
-#include "Unit2.h"
+#include "engine/Errors.h"
+#include "engine/NumberText.h"
 #include "ui/GuardApplication.h"
 
 TForm3* Form3 = nullptr;
 
-TForm3::TForm3(QWidget* parent) : ProgramWindow(parent) {
+TForm3::TForm3(QuestionFlow& flow) : flow_(flow) {
     setupUi(this);
     TimePanel->setVisible(false);
     FinishDesign();
@@ -35,7 +34,7 @@ TForm3::TForm3(QWidget* parent) : ProgramWindow(parent) {
 }
 
 const TForm3::Row& TForm3::RowAt(int row) const {
-    if (row < 1 || row > 3) throw std::out_of_range("Нет строки ответа " + std::to_string(row));
+    if (row < 1 || row > kAnswerRows) throw RangeError("Нет ответа с номером " + DecimalText(row));
     return rows_[static_cast<std::size_t>(row - 1)];
 }
 
@@ -43,45 +42,30 @@ ClickLabel* TForm3::AnswerLabel(int row) const { return RowAt(row).label; }
 AnswerRadioButton* TForm3::AnswerRadio(int row) const { return RowAt(row).radio; }
 QWidget* TForm3::Image(int row) const { return RowAt(row).image; }
 
-void TForm3::Label1Click() { Form2->AnswerRowClick(1); }
-void TForm3::Label2Click() { Form2->AnswerRowClick(2); }
-void TForm3::Label3Click() { Form2->AnswerRowClick(3); }
-void TForm3::Button1Click() { Form2->NextButtonClick(); }
-void TForm3::Button2Click() { Form2->BackButtonClick(); }
-
 void TForm3::keyPressEvent(QKeyEvent* event) {
     // Keys 1 to 3 (main or keypad) act as a click on that answer row.
-    switch (event->key()) {
-        case Qt::Key_1:
-            GuardApplication::RunGuarded([this] { Label1Click(); });
-            return;
-        case Qt::Key_2:
-            GuardApplication::RunGuarded([this] { Label2Click(); });
-            return;
-        case Qt::Key_3:
-            GuardApplication::RunGuarded([this] { Label3Click(); });
-            return;
-        default:
-            ProgramWindow::keyPressEvent(event);
+    const int row = event->key() - Qt::Key_0;
+    if (row >= 1 && row <= kAnswerRows) {
+        GuardApplication::RunGuarded([this, row] { flow_.AnswerRowClick(row); });
+        return;
     }
+    ProgramWindow::keyPressEvent(event);
 }
 
-bool TForm3::Visible() const { return !isHidden(); }
-
-void TForm3::Show() { ShowWindow(); }
-
-void TForm3::Button3Click() {
-    hide();
-    Form1->ShowWindow();
+void TForm3::PrepareRun(RunKind kind) {
+    const bool exam = kind == RunKind::Exam;
+    TimePanel->setVisible(exam);
+    if (exam) TimePanel->setText(QString());
+    SetClientHeight(exam ? TimePanel->y() + TimePanel->height() : TimePanel->y());
 }
 
-void TForm3::SetLabel0Text(const std::string& text) {
+void TForm3::SetQuestionText(const std::string& text) {
     const QString question = QString::fromStdString(text);
     Label0->setText(question);
     Label0->setAccessibleName(question);
 }
 
-void TForm3::SetAnswerLabelText(int row, const std::string& text) {
+void TForm3::SetAnswerText(int row, const std::string& text) {
     const QString answer = QString::fromStdString(text);
     const Row& r = RowAt(row);
     r.label->setText(answer);
@@ -90,7 +74,7 @@ void TForm3::SetAnswerLabelText(int row, const std::string& text) {
     r.radio->setAccessibleName(answer);
 }
 
-void TForm3::SetAnswerLabelColour(int row, Rgb colour) {
+void TForm3::SetAnswerColour(int row, Rgb colour) {
     QLabel* label = RowAt(row).label;
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, QColor(colour.red, colour.green, colour.blue));
@@ -103,25 +87,19 @@ Rgb TForm3::WindowTextColour() const {
                static_cast<std::uint8_t>(colour.blue())};
 }
 
-bool TForm3::RadioButtonChecked(int row) const { return RowAt(row).radio->isChecked(); }
+bool TForm3::AnswerChecked(int row) const { return RowAt(row).radio->isChecked(); }
 
-void TForm3::SetRadioButtonChecked(int row, bool checked) { RowAt(row).radio->setChecked(checked); }
+void TForm3::SetAnswerChecked(int row, bool checked) { RowAt(row).radio->setChecked(checked); }
 
-void TForm3::SetRadioButtonEnabled(int row, bool enabled) { RowAt(row).radio->setEnabled(enabled); }
+void TForm3::SetAnswerEnabled(int row, bool enabled) { RowAt(row).radio->setEnabled(enabled); }
 
-void TForm3::SetImageVisible(int row, bool visible) { RowAt(row).image->setVisible(visible); }
+void TForm3::SetOverlayVisible(int row, bool visible) { RowAt(row).image->setVisible(visible); }
 
-void TForm3::SetButton1Enabled(bool enabled) { Button1->setEnabled(enabled); }
-
-void TForm3::SetButton2Enabled(bool enabled) { Button2->setEnabled(enabled); }
-
-void TForm3::SetLabelCapacityText(const std::string& text) {
+void TForm3::SetPositionText(const std::string& text) {
     LabelCapacity->setText(QString::fromStdString(text));
     LabelCapacity->adjustSize();
 }
 
-void TForm3::SetTimePanelText(const std::string& text) {
+void TForm3::SetStatusText(const std::string& text) {
     TimePanel->setText(QString::fromStdString(text));
 }
-
-bool TForm3::TimePanelVisible() const { return !TimePanel->isHidden(); }

@@ -2,50 +2,54 @@
 
 #include <array>
 
-#include "engine/QuestionScreen.h"
+#include "engine/Protocol.h"
+#include "flows/QuestionFlow.h"
+#include "flows/WindowViews.h"
 #include "ui/ProgramWindow.h"
 #include "ui_Unit3.h"
 
 // The question screen: one question with three answer rows, Next, Back and Menu, the position
 // text and, during an exam, the status panel with the time left and the errors. The quiz engine
-// fills it through the QuestionScreen interface; its own handlers turn clicks and keys into
-// engine steps.
-class TForm3 : public ProgramWindow, public Ui::TForm3, public QuestionScreen {
+// fills it through the QuestionScreen interface; its handlers forward clicks and keys to the
+// question screen's flow.
+class TForm3 : public ProgramWindow, public Ui::TForm3, public QuestionWindow {
     Q_OBJECT
 
 public:
-    explicit TForm3(QWidget* parent = nullptr);
+    explicit TForm3(QuestionFlow& flow);
 
     // A click on an answer row's text or radio button, or its number key.
-    void Label1Click();
-    void Label2Click();
-    void Label3Click();
-    void Button1Click();  // Next
-    void Button2Click();  // Back
+    void Label1Click() { flow_.AnswerRowClick(1); }
+    void Label2Click() { flow_.AnswerRowClick(2); }
+    void Label3Click() { flow_.AnswerRowClick(3); }
+    void Button1Click() { flow_.NextClick(); }  // "Дальше"
+    void Button2Click() { flow_.BackClick(); }  // "Назад"
+    void Button3Click() { flow_.MenuClick(); }  // "В меню"
 
     // Rows 1 to 3.
     ClickLabel* AnswerLabel(int row) const;
     AnswerRadioButton* AnswerRadio(int row) const;
     QWidget* Image(int row) const;
 
-    // --- QuestionScreen ---
-    bool Visible() const override;
-    void Show() override;
-    // Menu: back to the main menu, leaving the run where it is.
-    void Button3Click() override;
-    void SetLabel0Text(const std::string& text) override;
-    void SetAnswerLabelText(int row, const std::string& text) override;
-    void SetAnswerLabelColour(int row, Rgb colour) override;
+    // --- QuestionWindow ---
+    bool Visible() const override { return !isHidden(); }
+    void Show() override { ShowWindow(); }
+    void Hide() override { hide(); }
+    void SetCaption(const std::string& caption) override { SetCaptionText(caption); }
+    void PrepareRun(RunKind kind) override;
+    void SetQuestionText(const std::string& text) override;
+    void SetAnswerText(int row, const std::string& text) override;
+    void SetAnswerColour(int row, Rgb colour) override;
     Rgb WindowTextColour() const override;
-    bool RadioButtonChecked(int row) const override;
-    void SetRadioButtonChecked(int row, bool checked) override;
-    void SetRadioButtonEnabled(int row, bool enabled) override;
-    void SetImageVisible(int row, bool visible) override;
-    void SetButton1Enabled(bool enabled) override;
-    void SetButton2Enabled(bool enabled) override;
-    void SetLabelCapacityText(const std::string& text) override;
-    void SetTimePanelText(const std::string& text) override;
-    bool TimePanelVisible() const override;
+    bool AnswerChecked(int row) const override;
+    void SetAnswerChecked(int row, bool checked) override;
+    void SetAnswerEnabled(int row, bool enabled) override;
+    void SetOverlayVisible(int row, bool visible) override;
+    void SetNextEnabled(bool enabled) override { Button1->setEnabled(enabled); }
+    void SetBackEnabled(bool enabled) override { Button2->setEnabled(enabled); }
+    void SetPositionText(const std::string& text) override;
+    void SetStatusText(const std::string& text) override;
+    bool StatusPanelVisible() const override { return !TimePanel->isHidden(); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -59,7 +63,8 @@ private:
     };
     const Row& RowAt(int row) const;
 
-    std::array<Row, 3> rows_{};
+    QuestionFlow& flow_;
+    std::array<Row, kAnswerRows> rows_{};
 };
 
 extern TForm3* Form3;

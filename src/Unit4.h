@@ -2,26 +2,41 @@
 
 #include <array>
 
+#include "engine/Bank.h"
+#include "flows/TopicFlow.h"
+#include "flows/WindowViews.h"
 #include "ui/ProgramWindow.h"
 #include "ui_Unit4.h"
 
 // The topic selection: "Все темы" or any of the six topics, then a study run over all their
-// questions in random order.
-class TForm4 : public ProgramWindow, public Ui::TForm4 {
+// questions in random order. Its handlers forward to the topic screen's flow.
+class TForm4 : public ProgramWindow, public Ui::TForm4, public TopicScreenView {
     Q_OBJECT
 
 public:
-    explicit TForm4(QWidget* parent = nullptr);
+    explicit TForm4(TopicFlow& flow);
 
     // CheckBox1 to CheckBox6, topic 1 first.
-    std::array<QCheckBox*, 6> TopicBoxes() const;
+    std::array<QCheckBox*, kTopicCount> TopicBoxes() const;
 
-    // "Все темы" ticked disables the single topics, unticked enables them; their ticks stay.
-    void CheckBox0Click();
-    // Start: a study run over the ticked topics.
-    void Button1Click();
-    // Back to the main menu.
-    void Button2Click();
+    void CheckBox0Click() { flow_.AllTopicsClick(); }  // "Все темы"
+    void Button1Click() { flow_.StudyStart(); }        // "Начать"
+    void Button2Click() { flow_.Back(); }              // "Назад"
+
+    // --- TopicScreenView ---
+    void Show() override { ShowWindow(); }
+    void Hide() override { hide(); }
+    void SetCaption(const std::string& caption) override { SetCaptionText(caption); }
+    bool AllTopicsTicked() const override { return CheckBox0->isChecked(); }
+    void SetAllTopicsTicked(bool ticked) override { CheckBox0->setChecked(ticked); }
+    bool TopicTicked(int topic) const override { return TopicBox(topic)->isChecked(); }
+    void SetTopicTicked(int topic, bool ticked) override { TopicBox(topic)->setChecked(ticked); }
+    void SetTopicEnabled(int topic, bool enabled) override { TopicBox(topic)->setEnabled(enabled); }
+
+private:
+    QCheckBox* TopicBox(int topic) const;
+
+    TopicFlow& flow_;
 };
 
 extern TForm4* Form4;

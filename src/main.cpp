@@ -1,21 +1,14 @@
-#include <exception>
-
-#include "Unit1.h"
+#include "flows/ReportedHandler.h"
 #include "ui/FormSet.h"
 #include "ui/GuardApplication.h"
-#include "ui/ProgramTitle.h"
 
 int main(int argc, char* argv[]) {
     GuardApplication application(argc, argv);
-    application.SetTitle(QString::fromUtf8(kProgramTitle));
-    try {
-        FormSet forms;
-        Form1->ShowWindow();
+    // A failure while the forms are made or while the program runs is shown in the error box.
+    RunReported(application.Boxes(), [&] {
+        FormSet forms(application.Boxes());
+        forms.MainMenu().Show();
         GuardApplication::exec();
-    } catch (const std::exception& error) {
-        application.ShowException(error.what());
-    } catch (...) {
-        application.ShowException({});
-    }
+    });
     return 0;
 }

@@ -7,11 +7,13 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "ProgramConfig.h"
+
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
 
     QWidget window;
-    window.setFixedSize(321, 240);
+    window.setFixedSize(kMainMenuSize.width, kMainMenuSize.height);
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, QColor(209, 209, 209));
     window.setPalette(palette);

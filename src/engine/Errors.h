@@ -3,14 +3,20 @@
 #include <stdexcept>
 #include <string>
 
-// The two failures the quiz engine can raise: a text that should hold a number does not, and a
-// read past the end of a text. Messages are Russian because they reach the user's error box.
-class ConversionError : public std::runtime_error {
+// Every failure that can reach the user is an EngineError, with a Russian message: the windows
+// show the message in their error box. Two kinds are told apart: a text that should hold a
+// number does not, and a position outside a text, a list or the answer rows.
+class EngineError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-class RangeError : public std::runtime_error {
+class ConversionError : public EngineError {
 public:
-    using std::runtime_error::runtime_error;
+    using EngineError::EngineError;
+};
+
+class RangeError : public EngineError {
+public:
+    using EngineError::EngineError;
 };

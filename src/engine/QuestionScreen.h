@@ -5,38 +5,43 @@
 #include "engine/Colour.h"
 
 // The question screen as the quiz engine sees it: exactly the elements the engine reads and
-// writes, named after the screen's controls. Answer rows are numbered 1 to 3. The windows
-// implement it with real widgets; the engine's tests with a fake.
+// writes. Each setter names what the element is on screen; the comment names the control of the
+// question screen it stands for. Answer rows are numbered 1 to kAnswerRows.
 class QuestionScreen {
 public:
     virtual ~QuestionScreen() = default;
 
-    // The window itself: its visibility setting, showing it, and its Menu action (hide the
-    // question screen, show the main menu).
+    // The window's own visibility setting (minimised counts as shown), and showing it.
     virtual bool Visible() const = 0;
     virtual void Show() = 0;
-    virtual void Button3Click() = 0;
 
-    // Label0 holds the question, Label1 to Label3 the answers.
-    virtual void SetLabel0Text(const std::string& text) = 0;
-    virtual void SetAnswerLabelText(int row, const std::string& text) = 0;
-    virtual void SetAnswerLabelColour(int row, Rgb colour) = 0;
+    virtual void SetQuestionText(const std::string& text) = 0;         // Label0
+    virtual void SetAnswerText(int row, const std::string& text) = 0;  // Label1 to Label3
+    virtual void SetAnswerColour(int row, Rgb colour) = 0;             // their font colour
     // The system's window-text colour: the neutral colour of an answer.
     virtual Rgb WindowTextColour() const = 0;
 
-    virtual bool RadioButtonChecked(int row) const = 0;
+    virtual bool AnswerChecked(int row) const = 0;  // RadioButton1 to RadioButton3
     // Changing the checked state from here never raises the row's click handler.
-    virtual void SetRadioButtonChecked(int row, bool checked) = 0;
-    virtual void SetRadioButtonEnabled(int row, bool enabled) = 0;
-    // The overlay over an answer row: shown, it takes the row's clicks.
-    virtual void SetImageVisible(int row, bool visible) = 0;
+    virtual void SetAnswerChecked(int row, bool checked) = 0;
+    virtual void SetAnswerEnabled(int row, bool enabled) = 0;
+    // The overlay over an answer row (Image1 to Image3): shown, it takes the row's clicks.
+    virtual void SetOverlayVisible(int row, bool visible) = 0;
 
-    virtual void SetButton1Enabled(bool enabled) = 0;  // Next
-    virtual void SetButton2Enabled(bool enabled) = 0;  // Back
+    virtual void SetNextEnabled(bool enabled) = 0;  // Button1, "Дальше"
+    virtual void SetBackEnabled(bool enabled) = 0;  // Button2, "Назад"
 
-    virtual void SetLabelCapacityText(const std::string& text) = 0;  // position text
-    virtual void SetTimePanelText(const std::string& text) = 0;
+    virtual void SetPositionText(const std::string& text) = 0;  // LabelCapacity: "3 / 10"
+    virtual void SetStatusText(const std::string& text) = 0;    // TimePanel: time, errors, result
     // The status panel's own visibility setting, kept while the window is hidden: set during an
-    // exam, cleared during study.
-    virtual bool TimePanelVisible() const = 0;
+    // exam, cleared during study. It is the one flag that tells the two apart.
+    virtual bool StatusPanelVisible() const = 0;
+};
+
+// The question screen's Menu action (hide the question screen, show the main menu), which the
+// exam clock performs when the time is over.
+class MenuAction {
+public:
+    virtual ~MenuAction() = default;
+    virtual void ReturnToMenu() = 0;
 };

@@ -4,29 +4,33 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
-#include "ui/ExamClock.h"
+#include "ui/TickTimer.h"
 
-FormSet::FormSet() {
-    form1_ = std::make_unique<TForm1>();
+FormSet::FormSet(MessageBoxes& boxes) : topicFlow_(*this, boxes) {
+    form1_ = std::make_unique<TForm1>(mainMenuFlow_);
     Form1 = form1_.get();
-    form2_ = std::make_unique<TForm2>();
-    Form2 = form2_.get();
-    form3_ = std::make_unique<TForm3>();
+    form3_ = std::make_unique<TForm3>(questionFlow_);
     Form3 = form3_.get();
-    Form2->AttachScreen(*Form3);
-    clock_ = std::make_unique<ExamClock>(*Form2);
-    form4_ = std::make_unique<TForm4>();
+    form2_ = std::make_unique<TForm2>(*form3_, questionFlow_);
+    Form2 = form2_.get();
+    form4_ = std::make_unique<TForm4>(topicFlow_);
     Form4 = form4_.get();
+    clock_ = std::make_unique<TickTimer>(*form2_);
 }
 
 FormSet::~FormSet() {
+    clock_.reset();
     Form4 = nullptr;
     form4_.reset();
-    clock_.reset();
-    Form3 = nullptr;
-    form3_.reset();
     Form2 = nullptr;
     form2_.reset();
+    Form3 = nullptr;
+    form3_.reset();
     Form1 = nullptr;
     form1_.reset();
 }
+
+MainMenuView& FormSet::MainMenu() { return *form1_; }
+TForm2& FormSet::Engine() { return *form2_; }
+QuestionWindow& FormSet::Questions() { return *form3_; }
+TopicScreenView& FormSet::Topics() { return *form4_; }

@@ -2,29 +2,42 @@
 
 #include <memory>
 
+#include "flows/Forms.h"
+#include "flows/MainMenuFlow.h"
+#include "flows/QuestionFlow.h"
+#include "flows/TopicFlow.h"
+
 class TForm1;
 class TForm2;
 class TForm3;
 class TForm4;
-class ExamClock;
+class TickTimer;
 
-// The program's four forms, created in the order Form1, Form2, Form3, Form4 and published
-// through the global instances of their units; they live until the set is destroyed, which
-// destroys them in the opposite order. The question screen is attached to the engine and the
-// engine's clock to a real timer.
-class FormSet {
+// The program's four forms with their screen flows, published through the global instances of
+// their units. The question screen is made before the engine, which is given it; the engine's
+// Timer1 is driven by a real timer. Everything lives until the set is destroyed.
+class FormSet final : public Forms {
 public:
-    FormSet();
-    ~FormSet();
+    explicit FormSet(MessageBoxes& boxes);
+    ~FormSet() override;
     FormSet(const FormSet&) = delete;
     FormSet& operator=(const FormSet&) = delete;
 
-    ExamClock& Clock() { return *clock_; }
+    TickTimer& Clock() { return *clock_; }
+
+    // --- Forms ---
+    MainMenuView& MainMenu() override;
+    TForm2& Engine() override;
+    QuestionWindow& Questions() override;
+    TopicScreenView& Topics() override;
 
 private:
+    MainMenuFlow mainMenuFlow_{*this};
+    QuestionFlow questionFlow_{*this};
+    TopicFlow topicFlow_;
     std::unique_ptr<TForm1> form1_;
-    std::unique_ptr<TForm2> form2_;
     std::unique_ptr<TForm3> form3_;
-    std::unique_ptr<ExamClock> clock_;
+    std::unique_ptr<TForm2> form2_;
     std::unique_ptr<TForm4> form4_;
+    std::unique_ptr<TickTimer> clock_;
 };

@@ -21,6 +21,10 @@ void ProgramWindow::ShowWindow() {
     activateWindow();
 }
 
+void ProgramWindow::SetCaptionText(const std::string& caption) {
+    setWindowTitle(QString::fromStdString(caption));
+}
+
 void ProgramWindow::SetClientHeight(int height) { setFixedHeight(height); }
 
 void ProgramWindow::setVisible(bool visible) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
 
 // A top-level window of the program: fixed size with a title bar, system menu, minimise and
 // close boxes but no maximise box; centred on its screen when first shown and left where the
@@ -13,6 +14,7 @@ public:
 
     // Shows the window in front of the others.
     void ShowWindow();
+    void SetCaptionText(const std::string& caption);
 
     // Sizes are of the client area; a new height keeps the window's top-left corner.
     void SetClientHeight(int height);

@@ -4,7 +4,7 @@ file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 
 set(GOOD "Вопрос?*Ответ один*Ответ два*Ответ три*1\nЕщё вопрос:*А*Б*В*3   \n")
-foreach(n RANGE 1 6)
+foreach(n RANGE 1 ${TOPIC_COUNT})
     file(WRITE ${WORK_DIR}/good${n}.txt "${GOOD}")
 endforeach()
 

@@ -5,16 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "FakeScreens.h"
+#include "QuizLook.h"
 #include "Unit2.h"
 #include "engine/Errors.h"
-#include "engine/FakeQuestionScreen.h"
 
 namespace {
 
 constexpr Rgb kNeutral = FakeQuestionScreen::kWindowText;
-constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kGreen{0, 128, 0};
-constexpr Rgb kSelected{253, 82, 0};
+constexpr Rgb kRed = kWrongColour;
+constexpr Rgb kGreen = kRightColour;
+constexpr Rgb kSelected = kSelectedColour;
 
 std::string Record(const std::string& question, const std::string& right) {
     return question + "*" + question + " a1*" + question + " a2*" + question + " a3*" + right;
@@ -26,13 +27,10 @@ std::string Lines(const std::vector<std::string>& records) {
     return text;
 }
 
-// The engine with a fake screen and a fixed seed.
+// The engine with fake windows, the screen flows and a fixed seed.
 class EngineTest : public ::testing::Test {
 protected:
-    EngineTest() {
-        engine.AttachScreen(screen);
-        engine.Random.Seed(12345);
-    }
+    EngineTest() { engine.Random.Seed(12345); }
 
     void StartStudy(const std::vector<std::string>& records) {
         screen.timePanelVisible = false;
@@ -44,12 +42,10 @@ protected:
 
     // The exam start with every topic list replaced by the given records.
     void StartExamOver(const std::vector<std::vector<std::string>>& topics) {
-        for (int topic = 1; topic <= 6; ++topic) {
+        for (int topic = 1; topic <= kTopicCount; ++topic) {
             engine.DataMemo(topic).SetText(Lines(topics[static_cast<std::size_t>(topic - 1)]));
         }
-        screen.timePanelVisible = true;
-        screen.timePanelText.clear();
-        engine.BeginExam();
+        program.mainMenuFlow.ExamStart();
     }
 
     void ShowOnly(const std::string& record) { StartStudy({record}); }
@@ -57,23 +53,25 @@ protected:
     // The record on screen, by its question.
     std::string ShownRecord() const {
         for (const auto& line : engine.DataMemoB.Lines()) {
-            if (line.substr(0, line.find('*')) == screen.label0) return line;
+            if (RecordFields(line)[0] == screen.label0) return line;
         }
         return {};
     }
 
     int RightRowOfShown() const {
         const std::string record = ShownRecord();
-        return record.empty() ? 0 : record.back() - '0';
+        return record.empty() ? 0 : RightRowOf(record);
     }
 
     void Press(char button) {
-        if (button == 'N') engine.NextButtonClick();
-        if (button == 'B') engine.BackButtonClick();
+        if (button == 'N') flow.NextClick();
+        if (button == 'B') flow.BackClick();
     }
 
-    FakeQuestionScreen screen;
-    TForm2 engine;
+    FakeProgram program;
+    FakeQuestionScreen& screen = program.screen;
+    TForm2& engine = program.engine;
+    QuestionFlow& flow = program.questionFlow;
 };
 
 std::vector<std::string> ThreeRecords() {
@@ -85,10 +83,10 @@ std::vector<std::string> ThreeRecords() {
 struct NavigationCase {
     bool exam;
     std::string presses;
-    int index;             // QuestionIndex afterwards
-    int shown;             // position of the run list on screen (0-based)
-    std::string position;  // the position label
-    std::string phase;     // StepEdit
+    int index;               // QuestionIndex afterwards
+    int shown;               // position of the run list on screen (0-based)
+    std::string position;    // the position label
+    std::string_view phase;  // StepEdit
     bool next;
     bool back;
 };
@@ -120,27 +118,27 @@ INSTANTIATE_TEST_SUITE_P(
     StudyAndExam, NavigationTest,
     ::testing::Values(
         // Study: inside the run both directions are open.
-        NavigationCase{false, "", 0, 0, "1 / 3", "0", true, true},
-        NavigationCase{false, "N", 0, 0, "1 / 3", "1", true, false},
-        NavigationCase{false, "NN", 1, 1, "2 / 3", "0", true, true},
-        NavigationCase{false, "NNNN", 2, 2, "3 / 3", "0", true, true},
+        NavigationCase{false, "", 0, 0, "1 / 3", AnswerPhase::kAwaiting, true, true},
+        NavigationCase{false, "N", 0, 0, "1 / 3", AnswerPhase::kChecked, true, false},
+        NavigationCase{false, "NN", 1, 1, "2 / 3", AnswerPhase::kAwaiting, true, true},
+        NavigationCase{false, "NNNN", 2, 2, "3 / 3", AnswerPhase::kAwaiting, true, true},
         // Study, first question: Back checks, Back again stops at -1, Next shows it afresh.
-        NavigationCase{false, "B", 0, 0, "1 / 3", "1", false, true},
-        NavigationCase{false, "BB", -1, 0, "1 / 3", "1", true, false},
-        NavigationCase{false, "BBN", 0, 0, "1 / 3", "0", true, true},
+        NavigationCase{false, "B", 0, 0, "1 / 3", AnswerPhase::kChecked, false, true},
+        NavigationCase{false, "BB", -1, 0, "1 / 3", AnswerPhase::kChecked, true, false},
+        NavigationCase{false, "BBN", 0, 0, "1 / 3", AnswerPhase::kAwaiting, true, true},
         // Study, last question: Next checks, Next again stops past the end, Back shows it.
-        NavigationCase{false, "NNNNN", 2, 2, "3 / 3", "1", true, false},
-        NavigationCase{false, "NNNNNN", 3, 2, "3 / 3", "1", false, true},
-        NavigationCase{false, "NNNNNNB", 2, 2, "3 / 3", "0", true, true},
-        NavigationCase{false, "NNNNNNBN", 2, 2, "3 / 3", "1", true, false},
+        NavigationCase{false, "NNNNN", 2, 2, "3 / 3", AnswerPhase::kChecked, true, false},
+        NavigationCase{false, "NNNNNN", 3, 2, "3 / 3", AnswerPhase::kChecked, false, true},
+        NavigationCase{false, "NNNNNNB", 2, 2, "3 / 3", AnswerPhase::kAwaiting, true, true},
+        NavigationCase{false, "NNNNNNBN", 2, 2, "3 / 3", AnswerPhase::kChecked, true, false},
         // Study: Back from the second question returns to the first with a fresh phase.
-        NavigationCase{false, "NNBB", 0, 0, "1 / 3", "0", true, true},
+        NavigationCase{false, "NNBB", 0, 0, "1 / 3", AnswerPhase::kAwaiting, true, true},
         // Exam: Back is never open.
-        NavigationCase{true, "", 0, 0, "1 / 3", "0", true, false},
-        NavigationCase{true, "N", 0, 0, "1 / 3", "1", true, false},
-        NavigationCase{true, "NN", 1, 1, "2 / 3", "0", true, false},
-        NavigationCase{true, "NNNNN", 2, 2, "3 / 3", "1", true, false},
-        NavigationCase{true, "NNNNNN", 3, 2, "3 / 3", "1", false, false}));
+        NavigationCase{true, "", 0, 0, "1 / 3", AnswerPhase::kAwaiting, true, false},
+        NavigationCase{true, "N", 0, 0, "1 / 3", AnswerPhase::kChecked, true, false},
+        NavigationCase{true, "NN", 1, 1, "2 / 3", AnswerPhase::kAwaiting, true, false},
+        NavigationCase{true, "NNNNN", 2, 2, "3 / 3", AnswerPhase::kChecked, true, false},
+        NavigationCase{true, "NNNNNN", 3, 2, "3 / 3", AnswerPhase::kChecked, false, false}));
 
 TEST_F(EngineTest, ExamEndStopsTheClockAndShowsTheResult) {
     screen.timePanelVisible = true;
@@ -149,12 +147,12 @@ TEST_F(EngineTest, ExamEndStopsTheClockAndShowsTheResult) {
     engine.DataEdit1 = "3";
     engine.DataButton1Click();
     for (int question = 0; question < 3; ++question) {
-        engine.AnswerRowClick(RightRowOfShown() % 3 + 1);  // always wrong
+        flow.AnswerRowClick(RightRowOfShown() % 3 + 1);  // always wrong
         Press('N');
         Press('N');
     }
     EXPECT_FALSE(engine.Timer1.Enabled());
-    EXPECT_EQ(screen.timePanelText, "Экзамен закончен    (Ошибок: 3)");
+    EXPECT_EQ(screen.timePanelText, ExamEndText(3));
     EXPECT_EQ(engine.ErrorCount, 3);
 }
 
@@ -182,7 +180,7 @@ TEST_F(EngineTest, KeepsBlanksInsideFieldsAndReadsEmptyFields) {
 TEST_F(EngineTest, TextAfterTheFifthFieldIsIgnored) {
     ShowOnly("Q?*a*b*c*1*лишнее*поле");
     EXPECT_EQ(engine.RightAnswer, "1");
-    EXPECT_EQ(engine.StepEdit, "0");
+    EXPECT_EQ(engine.StepEdit, AnswerPhase::kAwaiting);
 }
 
 TEST_F(EngineTest, AQuestionIsShownWithAnswerOneSelected) {
@@ -195,7 +193,7 @@ TEST_F(EngineTest, AQuestionIsShownWithAnswerOneSelected) {
         EXPECT_TRUE(screen.radioEnabled[static_cast<std::size_t>(row)]);
         EXPECT_FALSE(screen.imageVisible[static_cast<std::size_t>(row)]);
     }
-    EXPECT_EQ(engine.StepEdit, "0");
+    EXPECT_EQ(engine.StepEdit, AnswerPhase::kAwaiting);
 }
 
 TEST_F(EngineTest, AFieldFiveThatIsNotANumberFailsAfterTheTextsAreShown) {
@@ -206,7 +204,7 @@ TEST_F(EngineTest, AFieldFiveThatIsNotANumberFailsAfterTheTextsAreShown) {
     EXPECT_THROW(engine.DataButton2Click(), ConversionError);
     EXPECT_EQ(screen.label0, "New?");
     EXPECT_EQ(screen.labels[3], "c");
-    EXPECT_EQ(engine.StepEdit, "1");
+    EXPECT_EQ(engine.StepEdit, AnswerPhase::kChecked);
     EXPECT_TRUE(screen.imageVisible[1]);
 }
 
@@ -231,7 +229,7 @@ TEST_F(EngineTest, AnEmptyRecordIsARangeError) {
 
 TEST_F(EngineTest, ClickingAnAnswerSelectsItAlone) {
     ShowOnly(Record("Q?", "1"));
-    engine.AnswerRowClick(3);
+    flow.AnswerRowClick(3);
     EXPECT_EQ(screen.CheckedRow(), 3);
     EXPECT_EQ(screen.colours[1], kNeutral);
     EXPECT_EQ(screen.colours[2], kNeutral);
@@ -250,7 +248,7 @@ class CheckTest : public EngineTest, public ::testing::WithParamInterface<CheckC
 TEST_P(CheckTest, ColoursAndErrorsFollowTheTable) {
     const CheckCase& c = GetParam();
     ShowOnly("Q?*a*b*c*" + c.rightField);
-    engine.AnswerRowClick(c.selected);
+    flow.AnswerRowClick(c.selected);
     Press('N');
     for (int row = 1; row <= 3; ++row) {
         EXPECT_EQ(screen.colours[static_cast<std::size_t>(row)],
@@ -260,7 +258,7 @@ TEST_P(CheckTest, ColoursAndErrorsFollowTheTable) {
         EXPECT_TRUE(screen.imageVisible[static_cast<std::size_t>(row)]);
     }
     EXPECT_EQ(engine.ErrorCount, c.errors);
-    EXPECT_EQ(engine.StepEdit, "1");
+    EXPECT_EQ(engine.StepEdit, AnswerPhase::kChecked);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -275,32 +273,32 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(EngineTest, ClicksAfterTheCheckChangeNothing) {
     ShowOnly(Record("Q?", "2"));
-    engine.AnswerRowClick(3);
+    flow.AnswerRowClick(3);
     Press('N');
     const auto colours = screen.colours;
-    engine.AnswerRowClick(1);
-    engine.AnswerRowClick(2);
+    flow.AnswerRowClick(1);
+    flow.AnswerRowClick(2);
     EXPECT_EQ(screen.CheckedRow(), 3);
     EXPECT_EQ(screen.colours, colours);
 }
 
 TEST_F(EngineTest, ButtonsDoNothingBeforeTheFirstQuestion) {
-    engine.NextButtonClick();
-    engine.BackButtonClick();
-    engine.AnswerRowClick(2);
+    flow.NextClick();
+    flow.BackClick();
+    flow.AnswerRowClick(2);
     EXPECT_EQ(screen.CheckedRow(), 0);
     EXPECT_EQ(engine.QuestionIndex, 0);
 }
 
 TEST_F(EngineTest, AQuestionShownAgainIsAnsweredAndCountedAgain) {
     StartStudy({Record("Q1?", "1")});
-    engine.AnswerRowClick(2);
+    flow.AnswerRowClick(2);
     Press('N');  // wrong
     Press('N');  // past the end
     Press('B');  // shown again
-    EXPECT_EQ(engine.StepEdit, "0");
+    EXPECT_EQ(engine.StepEdit, AnswerPhase::kAwaiting);
     EXPECT_EQ(screen.CheckedRow(), 1);
-    engine.AnswerRowClick(3);
+    flow.AnswerRowClick(3);
     Press('N');  // wrong again
     EXPECT_EQ(engine.ErrorCount, 2);
 }
@@ -309,12 +307,11 @@ TEST_F(EngineTest, AQuestionShownAgainIsAnsweredAndCountedAgain) {
 
 TEST_F(EngineTest, ExamDrawsTenDistinctRecordsAndLeavesTheRest) {
     std::vector<std::string> pool;
-    for (int topic = 1; topic <= 6; ++topic) {
+    for (int topic = 1; topic <= kTopicCount; ++topic) {
         for (const auto& line : engine.DataMemo(topic).Lines()) pool.push_back(line);
     }
     ASSERT_GE(pool.size(), 10u);
-    screen.timePanelVisible = true;
-    engine.BeginExam();
+    program.mainMenuFlow.ExamStart();
 
     ASSERT_EQ(engine.DataMemoB.Count(), 10);
     EXPECT_EQ(engine.DataMemoA.Count(), static_cast<int>(pool.size()) - 10);
@@ -335,7 +332,7 @@ TEST_F(EngineTest, StudyOfOneTopicIsAPermutationOfItsList) {
     TopicChoice choice;
     choice.allTopics = false;
     choice.topics[3] = true;
-    engine.BeginStudy(choice);
+    program.StartStudy(choice);
 
     std::vector<std::string> run = engine.DataMemoB.Lines();
     EXPECT_EQ(engine.DataMemoA.Count(), 0);
@@ -347,14 +344,14 @@ TEST_F(EngineTest, StudyOfOneTopicIsAPermutationOfItsList) {
 }
 
 TEST_F(EngineTest, StudyPoolFollowsTheTopicChoice) {
-    for (int topic = 1; topic <= 6; ++topic) {
+    for (int topic = 1; topic <= kTopicCount; ++topic) {
         engine.DataMemo(topic).SetText(Lines({Record("T" + std::to_string(topic) + "a?", "1"),
                                               Record("T" + std::to_string(topic) + "b?", "2")}));
     }
     TopicChoice some;
     some.allTopics = false;
     some.topics = {false, true, false, false, false, true};
-    engine.BeginStudy(some);
+    program.StartStudy(some);
     EXPECT_EQ(engine.DataMemoB.Count(), 4);
     for (const auto& line : engine.DataMemoB.Lines()) {
         EXPECT_TRUE(line.starts_with("T2") || line.starts_with("T6")) << line;
@@ -363,7 +360,7 @@ TEST_F(EngineTest, StudyPoolFollowsTheTopicChoice) {
     TopicChoice all;
     all.allTopics = true;
     all.topics = {false, false, false, false, false, false};
-    engine.BeginStudy(all);
+    program.StartStudy(all);
     EXPECT_EQ(engine.DataMemoB.Count(), 12);
     EXPECT_EQ(screen.labelCapacity, "1 / 12");
 }
@@ -411,9 +408,9 @@ INSTANTIATE_TEST_SUITE_P(Counts, BadDrawCountTest,
 class ClockTest : public EngineTest {
 protected:
     void StartExam() {
-        std::vector<std::vector<std::string>> topics(6);
+        std::vector<std::vector<std::string>> topics(kTopicCount);
         for (int i = 0; i < 12; ++i) {
-            topics[static_cast<std::size_t>(i % 6)].push_back(
+            topics[static_cast<std::size_t>(i % kTopicCount)].push_back(
                 Record("C" + std::to_string(i) + "?", std::to_string(i % 3 + 1)));
         }
         StartExamOver(topics);
@@ -424,8 +421,7 @@ protected:
     }
 
     static std::string Panel(int minutes, int seconds, int errors) {
-        return "Осталось времени: " + std::to_string(minutes) + " мин.  " +
-               std::to_string(seconds) + " сек.    (Ошибок: " + std::to_string(errors) + ")";
+        return ClockText(minutes, seconds, errors);
     }
 };
 
@@ -442,21 +438,22 @@ TEST_F(ClockTest, CountsDownTenMinutesWithoutEverShowingZeroSeconds) {
         EXPECT_EQ(screen.timePanelText, Panel(shown.first, shown.second, 0)) << "tick " << tick;
     }
     EXPECT_TRUE(screen.visible);
-    EXPECT_EQ(screen.menuActions, 0);
+    const int menuShows = program.menu.shows;
 
     Ticks(1);  // tick 600: time is over
     EXPECT_FALSE(screen.visible);
-    EXPECT_EQ(screen.menuActions, 1);
+    EXPECT_TRUE(program.menu.visible);
+    EXPECT_EQ(program.menu.shows, menuShows + 1);
     EXPECT_FALSE(engine.Timer1.Enabled());
     const std::string afterTimeOut = screen.timePanelText;
     Ticks(5);
     EXPECT_EQ(screen.timePanelText, afterTimeOut);
-    EXPECT_EQ(screen.menuActions, 1);
+    EXPECT_EQ(program.menu.shows, menuShows + 1);
 }
 
 TEST_F(ClockTest, TheNextTickShowsANewError) {
     StartExam();
-    engine.AnswerRowClick(RightRowOfShown() % 3 + 1);
+    flow.AnswerRowClick(RightRowOfShown() % 3 + 1);
     Press('N');
     Ticks(1);
     EXPECT_EQ(screen.timePanelText, Panel(9, 59, 1));
@@ -465,7 +462,7 @@ TEST_F(ClockTest, TheNextTickShowsANewError) {
 TEST_F(ClockTest, StandsStillWhileTheQuestionScreenIsHidden) {
     StartExam();
     Ticks(3);
-    screen.Button3Click();  // Menu
+    flow.MenuClick();  // Menu
     Ticks(100);
     EXPECT_EQ(engine.TimeMEdit, "9");
     EXPECT_EQ(engine.TimeSEdit, "57");
@@ -485,9 +482,9 @@ TEST_F(ClockTest, StandsStillInStudy) {
 TEST_F(ClockTest, ANewExamStartsTheClockAfresh) {
     StartExam();
     Ticks(75);
-    engine.AnswerRowClick(RightRowOfShown() % 3 + 1);
+    flow.AnswerRowClick(RightRowOfShown() % 3 + 1);
     Press('N');
-    screen.Button3Click();
+    flow.MenuClick();
     StartExam();
     EXPECT_EQ(engine.ErrorCount, 0);
     Ticks(1);
@@ -521,14 +518,14 @@ TEST_F(ClockTest, AWholeExamOfTenQuestions) {
         seen.insert(screen.label0);
         const int right = RightRowOfShown();
         ASSERT_NE(right, 0);
-        engine.AnswerRowClick(question <= 3 ? right % 3 + 1 : right);  // three wrong
+        flow.AnswerRowClick(question <= 3 ? right % 3 + 1 : right);  // three wrong
         Press('N');
         EXPECT_EQ(screen.colours[static_cast<std::size_t>(right)], kGreen);
         Ticks(30);
         Press('N');
     }
     EXPECT_EQ(seen.size(), 10u);
-    EXPECT_EQ(screen.timePanelText, "Экзамен закончен    (Ошибок: 3)");
+    EXPECT_EQ(screen.timePanelText, ExamEndText(3));
     EXPECT_FALSE(engine.Timer1.Enabled());
     EXPECT_FALSE(screen.button1Enabled);
     EXPECT_FALSE(screen.button2Enabled);
@@ -550,7 +547,7 @@ TEST_F(EngineTest, AWholeStudyRunForwardAndBack) {
         seen.insert(screen.label0);
         const int right = RightRowOfShown();
         const bool answerWrong = question % 2 == 0;
-        engine.AnswerRowClick(answerWrong ? right % 3 + 1 : right);
+        flow.AnswerRowClick(answerWrong ? right % 3 + 1 : right);
         wrong += answerWrong ? 1 : 0;
         Press('N');
         Press('N');

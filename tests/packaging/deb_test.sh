@@ -2,8 +2,10 @@
 # Builds the Debian package from the build tree, checks its dependencies, unpacks it into a
 # fresh folder and starts the unpacked program on the offscreen platform: it must still be
 # running after a few seconds (a crash or a failed start ends it earlier).
+#   deb_test.sh BUILD_DIR APP_ID
 set -euo pipefail
 build_dir="$1"
+app_id="$2"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
@@ -20,10 +22,10 @@ for needed in fonts-liberation2 qt6-qpa-plugins libqt6widgets6 libc6; do
 done
 
 dpkg-deb -x "$deb" "$work/root"
-for file in usr/bin/guard-trainer usr/share/applications/ru.guardtrainer.GuardTrainer.desktop \
-    usr/share/metainfo/ru.guardtrainer.GuardTrainer.metainfo.xml \
-    usr/share/icons/hicolor/scalable/apps/ru.guardtrainer.GuardTrainer.svg \
-    usr/share/icons/hicolor/48x48/apps/ru.guardtrainer.GuardTrainer.png; do
+for file in usr/bin/guard-trainer usr/share/applications/$app_id.desktop \
+    usr/share/metainfo/$app_id.metainfo.xml \
+    usr/share/icons/hicolor/scalable/apps/$app_id.svg \
+    usr/share/icons/hicolor/48x48/apps/$app_id.png; do
     [[ -f "$work/root/$file" ]] || { echo "missing in the package: $file" >&2; exit 1; }
 done
 

@@ -59,16 +59,15 @@ void AddWayRows() {
 
 }  // namespace
 
-class AnswerRowTest : public QObject {
+class AnswerRowTest : public ProgramTest {
     Q_OBJECT
 
 private slots:
     void init() {
-        program = std::make_unique<Program>();
+        ProgramTest::init();
         Program::Click(Form1->Button1);
         Program::Click(Form4->Button1);  // study over all topics
     }
-    void cleanup() { program.reset(); }
 
     void aRowIsSelectedByItsTextRadioButtonOrKey_data() { AddWayRows(); }
     void aRowIsSelectedByItsTextRadioButtonOrKey();
@@ -78,9 +77,6 @@ private slots:
     void afterTheCheckNoRowReacts();
     void theOverlaysCoverTheRowsOnlyAfterTheCheck();
     void eachRowIsNamedByItsAnswer();
-
-private:
-    std::unique_ptr<Program> program;
 };
 
 void AnswerRowTest::aRowIsSelectedByItsTextRadioButtonOrKey() {

@@ -8,6 +8,7 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "engine/NumberText.h"
+#include "flows/ReportedHandler.h"
 
 namespace {
 
@@ -36,12 +37,10 @@ std::string MessageOf(Action action) {
 
 }  // namespace
 
-class ErrorBoxTest : public QObject {
+class ErrorBoxTest : public ProgramTest {
     Q_OBJECT
 
 private slots:
-    void init() { program = std::make_unique<Program>(); }
-    void cleanup() { program.reset(); }
 
     void aFullStopIsAddedAfterACharacterAboveIt_data();
     void aFullStopIsAddedAfterACharacterAboveIt();
@@ -57,8 +56,6 @@ private:
         if (program->boxes.shown.size() != 1) qFatal("expected exactly one message box");
         return program->boxes.shown.front();
     }
-
-    std::unique_ptr<Program> program;
 };
 
 void ErrorBoxTest::aFullStopIsAddedAfterACharacterAboveIt_data() {
@@ -112,8 +109,8 @@ void ErrorBoxTest::anExceptionLeavingAnEventIsShown() {
     QCOMPARE(QCoreApplication::sendEvent(&thrower, &event), false);
     const RecordingBoxes::Box& box = OnlyBox();
     QVERIFY(box.error);
-    QCOMPARE(box.caption, QString::fromUtf8(kProgramTitle));
-    QCOMPARE(box.text, shown);
+    QCOMPARE(Q(box.caption), QString::fromUtf8(kProgramTitle));
+    QCOMPARE(Q(box.text), shown);
 }
 
 void ErrorBoxTest::aBrokenRecordShownByAClickIsReportedAndTheProgramGoesOn() {
@@ -128,8 +125,8 @@ void ErrorBoxTest::aBrokenRecordShownByAClickIsReportedAndTheProgramGoesOn() {
     QVERIFY(!message.empty());
     const RecordingBoxes::Box& box = OnlyBox();
     QVERIFY(box.error);
-    QCOMPARE(box.caption, QString::fromUtf8(kProgramTitle));
-    QCOMPARE(box.text, QString::fromStdString(ErrorBoxText(message)));
+    QCOMPARE(Q(box.caption), QString::fromUtf8(kProgramTitle));
+    QCOMPARE(Q(box.text), QString::fromStdString(ErrorBoxText(message)));
 
     Program::Click(Form3->Button3);
     QVERIFY(Form1->isVisible());
@@ -144,7 +141,7 @@ void ErrorBoxTest::aBrokenClockTextIsReportedByTheTick() {
     program->Tick();
     const std::string message = MessageOf([] { NumberFromText("девять"); });
     QVERIFY(!message.empty());
-    QCOMPARE(OnlyBox().text, QString::fromStdString(ErrorBoxText(message)));
+    QCOMPARE(Q(OnlyBox().text), QString::fromStdString(ErrorBoxText(message)));
     QVERIFY(Form3->TimePanel->text().isEmpty());  // the tick was abandoned
 
     Form2->TimeMEdit = "9";

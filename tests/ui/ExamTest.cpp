@@ -6,7 +6,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
-#include "ui/ExamClock.h"
+#include "ui/TickTimer.h"
 
 namespace {
 
@@ -14,35 +14,23 @@ QColor Colour(const QWidget* label) { return label->palette().color(QPalette::Wi
 
 QColor Swatch(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
-QString ClockText(int minutes, int seconds, int errors) {
-    return QStringLiteral("Осталось времени: %1 мин.  %2 сек.    (Ошибок: %3)")
-        .arg(minutes)
-        .arg(seconds)
-        .arg(errors);
-}
-
 }  // namespace
 
-class ExamTest : public QObject {
+class ExamTest : public ProgramTest {
     Q_OBJECT
 
 private slots:
-    void init() { program = std::make_unique<Program>(); }
-    void cleanup() { program.reset(); }
 
     void aWholeExamThroughTheWindows();
     void menuDuringAnExamThenExamAgainStartsAfresh();
     void theClockRunsOutAndReturnsToTheMenu();
-
-private:
-    std::unique_ptr<Program> program;
 };
 
 void ExamTest::aWholeExamThroughTheWindows() {
     Program::Click(Form1->Button2);
     QVERIFY(Form1->isHidden());
     QVERIFY(Form3->isVisible());
-    QVERIFY(Form3->TimePanelVisible());
+    QVERIFY(Form3->StatusPanelVisible());
     QVERIFY(Form3->TimePanel->text().isEmpty());
     QCOMPARE(Form3->height(), Form3->TimePanel->geometry().bottom() + 1);
     QVERIFY(program->forms->Clock().Timer().isActive());
@@ -52,7 +40,7 @@ void ExamTest::aWholeExamThroughTheWindows() {
     int errors = 0;
     for (int question = 0; question < total; ++question) {
         const std::string record = Form2->DataMemoB.Line(question);
-        QCOMPARE(Form3->Label0->text().toStdString(), Program::Fields(record)[0]);
+        QCOMPARE(Form3->Label0->text().toStdString(), RecordFields(record)[0]);
         QCOMPARE(Form3->LabelCapacity->text(),
                  QStringLiteral("%1 / %2").arg(question + 1).arg(total));
         QVERIFY(Form3->Button1->isEnabled());
@@ -79,18 +67,17 @@ void ExamTest::aWholeExamThroughTheWindows() {
         QCOMPARE(Form2->ErrorCount, errors);
 
         program->Tick();
-        QCOMPARE(Form3->TimePanel->text(), ClockText(9, 59 - question, errors));
+        QCOMPARE(Form3->TimePanel->text(), Q(ClockText(9, 59 - question, errors)));
 
         Program::Click(Form3->Button1);  // move on
     }
 
-    QCOMPARE(Form3->TimePanel->text(),
-             QStringLiteral("Экзамен закончен    (Ошибок: %1)").arg(errors));
+    QCOMPARE(Form3->TimePanel->text(), Q(ExamEndText(errors)));
     QVERIFY(!program->forms->Clock().Timer().isActive());
     QVERIFY(!Form3->Button1->isEnabled());
     QVERIFY(!Form3->Button2->isEnabled());
     QCOMPARE(Form3->Label0->text().toStdString(),
-             Program::Fields(Form2->DataMemoB.Line(total - 1))[0]);
+             RecordFields(Form2->DataMemoB.Line(total - 1))[0]);
     QCOMPARE(Form3->LabelCapacity->text(), QStringLiteral("%1 / %1").arg(total));
 
     Program::Click(Form3->Button3);
@@ -104,14 +91,14 @@ void ExamTest::menuDuringAnExamThenExamAgainStartsAfresh() {
     Program::Click(Form3->Button1);
     program->Tick();
     program->Tick();
-    QCOMPARE(Form3->TimePanel->text(), ClockText(9, 58, 1));
+    QCOMPARE(Form3->TimePanel->text(), Q(ClockText(9, 58, 1)));
 
     Program::Click(Form3->Button3);
     QVERIFY(Form3->isHidden());
     QVERIFY(Form1->isVisible());
     // The clock stays on but stands still while the question screen is hidden.
     program->Tick();
-    QCOMPARE(Form3->TimePanel->text(), ClockText(9, 58, 1));
+    QCOMPARE(Form3->TimePanel->text(), Q(ClockText(9, 58, 1)));
 
     Program::Click(Form1->Button2);
     QVERIFY(Form3->isVisible());
@@ -124,13 +111,13 @@ void ExamTest::menuDuringAnExamThenExamAgainStartsAfresh() {
     QVERIFY(Form3->TimePanel->text().isEmpty());
     QCOMPARE(Form3->LabelCapacity->text(), QStringLiteral("1 / 10"));
     program->Tick();
-    QCOMPARE(Form3->TimePanel->text(), ClockText(9, 59, 0));
+    QCOMPARE(Form3->TimePanel->text(), Q(ClockText(9, 59, 0)));
 }
 
 void ExamTest::theClockRunsOutAndReturnsToTheMenu() {
     Program::Click(Form1->Button2);
     for (int tick = 1; tick < 600; ++tick) program->Tick();
-    QCOMPARE(Form3->TimePanel->text(), ClockText(0, 1, 0));
+    QCOMPARE(Form3->TimePanel->text(), Q(ClockText(0, 1, 0)));
     QVERIFY(Form3->isVisible());
 
     program->Tick();

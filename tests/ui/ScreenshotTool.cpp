@@ -10,7 +10,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
-#include "ui/ExamClock.h"
+#include "ui/TickTimer.h"
 
 namespace {
 
@@ -26,7 +26,6 @@ bool Save(QWidget* window, const QDir& folder, const QString& name) {
 
 int main(int argc, char** argv) {
     GuardApplication application(argc, argv);
-    application.SetTitle(QString::fromUtf8(kProgramTitle));
     const QStringList arguments = QCoreApplication::arguments();
     const QDir folder(arguments.size() > 1 ? arguments.at(1) : QStringLiteral("docs"));
     if (!folder.exists() && !QDir().mkpath(folder.path())) return 1;

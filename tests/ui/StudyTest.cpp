@@ -8,27 +8,22 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
-#include "ui/ExamClock.h"
+#include "ui/TickTimer.h"
 
-class StudyTest : public QObject {
+class StudyTest : public ProgramTest {
     Q_OBJECT
 
 private slots:
-    void init() { program = std::make_unique<Program>(); }
-    void cleanup() { program.reset(); }
 
     void aStudyRunFromFrontToEnd_data();
     void aStudyRunFromFrontToEnd();
-
-private:
-    std::unique_ptr<Program> program;
 };
 
 namespace {
 
 std::string ShownQuestion() { return Form3->Label0->text().toStdString(); }
 
-std::string QuestionAt(int index) { return Program::Fields(Form2->DataMemoB.Line(index))[0]; }
+std::string QuestionAt(int index) { return RecordFields(Form2->DataMemoB.Line(index))[0]; }
 
 void ExpectButtons(bool next, bool back) {
     QCOMPARE(Form3->Button1->isEnabled(), next);
@@ -64,7 +59,7 @@ void StudyTest::aStudyRunFromFrontToEnd() {
 
     QVERIFY(Form4->isHidden());
     QVERIFY(Form3->isVisible());
-    QVERIFY(!Form3->TimePanelVisible());
+    QVERIFY(!Form3->StatusPanelVisible());
     QCOMPARE(Form3->height(), Form3->TimePanel->y());
     QVERIFY(!program->forms->Clock().Timer().isActive());
     std::vector<std::string> drawn = Form2->DataMemoB.Lines();

@@ -8,19 +8,14 @@
 #include "Unit2.h"
 #include "Unit3.h"
 
-class TextFitTest : public QObject {
+class TextFitTest : public ProgramTest {
     Q_OBJECT
 
 private slots:
-    void init() { program = std::make_unique<Program>(); }
-    void cleanup() { program.reset(); }
 
     void theLabelsHoldThreeLines();
     void everyTextOfTheBankFitsItsLabel_data();
     void everyTextOfTheBankFitsItsLabel();
-
-private:
-    std::unique_ptr<Program> program;
 };
 
 namespace {
@@ -55,7 +50,7 @@ void TextFitTest::everyTextOfTheBankFitsItsLabel() {
     int line = 0;
     for (const std::string& record : records) {
         ++line;
-        const std::vector<std::string> fields = Program::Fields(record);
+        const std::vector<std::string> fields = RecordFields(record);
         QCOMPARE(fields.size(), std::size_t(5));
         for (int field = 0; field < 4; ++field) {
             const QLabel* label =

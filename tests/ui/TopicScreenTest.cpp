@@ -25,15 +25,14 @@ void ExpectTopics(bool checked, bool enabled) {
 
 }  // namespace
 
-class TopicScreenTest : public QObject {
+class TopicScreenTest : public ProgramTest {
     Q_OBJECT
 
 private slots:
     void init() {
-        program = std::make_unique<Program>();
+        ProgramTest::init();
         Program::Click(Form1->Button1);
     }
-    void cleanup() { program.reset(); }
 
     void studyTicksEveryTopicAndDisablesThemOnEachEntry();
     void allTopicsTogglesTheSingleTopicsAndKeepsTheirTicks();
@@ -42,9 +41,6 @@ private slots:
     void backReturnsToTheMenu();
     void tabVisitsTheTopicsThenAllTopicsThenTheButtons_data();
     void tabVisitsTheTopicsThenAllTopicsThenTheButtons();
-
-private:
-    std::unique_ptr<Program> program;
 };
 
 void TopicScreenTest::studyTicksEveryTopicAndDisablesThemOnEachEntry() {
@@ -81,8 +77,8 @@ void TopicScreenTest::nothingTickedShowsTheMessageAndStays() {
     QCOMPARE(program->boxes.shown.size(), std::size_t(1));
     const RecordingBoxes::Box& box = program->boxes.shown.front();
     QVERIFY(!box.error);
-    QCOMPARE(box.caption, QString());
-    QCOMPARE(box.text, QStringLiteral("Не выбрано тем"));
+    QCOMPARE(Q(box.caption), QString());
+    QCOMPARE(Q(box.text), QStringLiteral("Не выбрано тем"));
     QVERIFY(Form4->isVisible());
     QVERIFY(Form3->isHidden());
     QCOMPARE(Form2->DataMemoB.Count(), 0);

@@ -17,7 +17,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
-#include "ui/ExamClock.h"
+#include "ui/TickTimer.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ QColor Colour(int row) { return Form3->AnswerLabel(row)->palette().color(QPalett
 QColor Neutral() { return Form3->palette().color(QPalette::WindowText); }
 
 // The number of the right answer, the record's last field.
-int RightRow(const std::string& record) { return std::stoi(Program::Fields(record).at(4)); }
+int RightRow(const std::string& record) { return std::stoi(RecordFields(record).at(4)); }
 
 std::size_t At(int row) { return static_cast<std::size_t>(row - 1); }
 
@@ -73,7 +73,7 @@ QStringList Snapshot(const Program& program) {
           << "Back enabled " + Text(Form3->Button2->isEnabled())
           << "position " + Text(Form3->LabelCapacity->text())
           << "status panel " + Text(Form3->TimePanel->text()) + " shown " +
-                 Text(Form3->TimePanelVisible())
+                 Text(Form3->StatusPanelVisible())
           << "all topics " + Text(Form4->CheckBox0->isChecked());
     for (const QCheckBox* box : Form4->TopicBoxes()) {
         lines << box->objectName() + " " + Text(box->isChecked()) + " enabled " +
@@ -301,8 +301,8 @@ private:
                  static_cast<int>(boxesBefore) + 1);
             if (program_.boxes.shown.size() > boxesBefore) {
                 const RecordingBoxes::Box& box = program_.boxes.shown.back();
-                Same("the message", box.text, QStringLiteral("Не выбрано тем"));
-                Same("its caption", box.caption, QString());
+                Same("the message", Q(box.text), QStringLiteral("Не выбрано тем"));
+                Same("its caption", Q(box.caption), QString());
             }
             return;
         }
@@ -531,7 +531,7 @@ private:
                  .arg(total));
         const std::string& record = run.records[static_cast<std::size_t>(shown)];
         Same("record at the position", Form2->DataMemoB.Line(shown), record);
-        const std::vector<std::string> fields = Program::Fields(record);
+        const std::vector<std::string> fields = RecordFields(record);
         Same("question", Form3->Label0->text(), QString::fromStdString(fields[0]));
         for (int row = 1; row <= 3; ++row) {
             Same(QStringLiteral("answer %1").arg(row), Form3->AnswerLabel(row)->text(),
@@ -559,7 +559,7 @@ private:
             Same(name + "overlay shown", Form3->Image(row)->isVisible(), onScreen && run.checked);
         }
 
-        Same("status panel shown", Form3->TimePanelVisible(), run.exam);
+        Same("status panel shown", Form3->StatusPanelVisible(), run.exam);
         if (run.exam && onScreen) {
             const QString panel = Form3->TimePanel->text();
             Same("status panel", panel, run.panelText);

@@ -30,12 +30,10 @@ void AddWindowRows() {
 
 }  // namespace
 
-class WindowTest : public QObject {
+class WindowTest : public ProgramTest {
     Q_OBJECT
 
 private slots:
-    void init() { program = std::make_unique<Program>(); }
-    void cleanup() { program.reset(); }
 
     void closingTheVisibleWindowEndsTheProgram_data() { AddWindowRows(); }
     void closingTheVisibleWindowEndsTheProgram();
@@ -56,9 +54,6 @@ private slots:
     void anExamCanBeTakenWithTheKeyboardAlone();
     void textsUseTheDesignedFontsOrTheirMetricTwins_data();
     void textsUseTheDesignedFontsOrTheirMetricTwins();
-
-private:
-    std::unique_ptr<Program> program;
 };
 
 void WindowTest::closingTheVisibleWindowEndsTheProgram() {

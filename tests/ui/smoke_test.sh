@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
 # Starts the built program under a real X server (Xvfb) and passes once its main menu window
-# is mapped on screen; then ends the program. Usage: smoke_test.sh PATH/TO/guard-trainer
+# is mapped on screen; then ends the program.
+#   smoke_test.sh PATH/TO/guard-trainer WIDTHxHEIGHT
+# where the size is the main menu's client size.
 set -euo pipefail
 program=$1
+size=$2
 
-if [[ ${2:-} != --inside-x ]]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program" --inside-x
+if [[ ${3:-} != --inside-x ]]; then
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program" "$size" --inside-x
 fi
 
 # Inside the X server: the program in the background, then up to 30 s of looking for its
-# 321 x 240 window, recognised by the program's window class.
+# main menu, a window of the main menu's size recognised by the program's window class.
 "$program" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true' EXIT
 for _ in $(seq 1 150); do
-    id=$(xwininfo -root -tree | awk '/"guard-trainer"/ && /321x240/ { print $1; exit }')
+    id=$(xwininfo -root -tree | awk -v size="$size" '/"guard-trainer"/ && index($0, size) { print $1; exit }')
     if [[ -n $id ]] && xwininfo -id "$id" | grep -q 'Map State: IsViewable'; then
         echo "main menu on screen: window $id"
         xwininfo -id "$id" | grep -E 'Window id|Width|Height'

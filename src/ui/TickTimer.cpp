@@ -1,10 +1,11 @@
-#include "ui/ExamClock.h"
+#include "ui/TickTimer.h"
 
 #include "Unit2.h"
+#include "engine/Protocol.h"
 #include "ui/GuardApplication.h"
 
-ExamClock::ExamClock(TForm2& engine) : engine_(engine) {
-    timer_.setInterval(ExamTimer::Interval);
+TickTimer::TickTimer(TForm2& engine) : engine_(engine) {
+    timer_.setInterval(kTickMilliseconds);
     timer_.setTimerType(Qt::CoarseTimer);
     connect(&timer_, &QTimer::timeout, this,
             [this] { GuardApplication::RunGuarded([this] { engine_.Timer1Timer(); }); });
@@ -19,4 +20,4 @@ ExamClock::ExamClock(TForm2& engine) : engine_(engine) {
     if (engine_.Timer1.Enabled()) timer_.start();
 }
 
-ExamClock::~ExamClock() { engine_.Timer1.OnEnabledChanged(nullptr); }
+TickTimer::~TickTimer() { engine_.Timer1.OnEnabledChanged(nullptr); }

@@ -9,7 +9,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
-#include "ui/ExamClock.h"
+#include "ui/TickTimer.h"
 
 // Drops the timer events of the object it filters unless it is open.
 class TickGate : public QObject {
@@ -24,8 +24,8 @@ public:
 
 Program::Program() {
     GuardApplication::Current().SetBoxes(&boxes);
-    forms = std::make_unique<FormSet>();
-    Form1->ShowWindow();
+    forms = std::make_unique<FormSet>(boxes);
+    forms->MainMenu().Show();
 }
 
 Program::~Program() {
@@ -76,17 +76,6 @@ void Program::LateTick() {
 }
 
 int Program::RightRow() { return std::stoi(Form2->RightAnswer); }
-
-std::vector<std::string> Program::Fields(const std::string& record) {
-    std::vector<std::string> fields;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t star = record.find('*', from);
-        fields.push_back(record.substr(from, star - from));
-        if (star == std::string::npos) return fields;
-        from = star + 1;
-    }
-}
 
 void Program::SelectAnswer(int row, int way) {
     switch (way % 3) {

@@ -2,12 +2,11 @@
 
 #include <functional>
 
-// The exam clock's enabled flag. The ticks come from outside: the windows run a real one-second
-// timer while the flag is set and call the engine's tick; tests call the tick directly.
-class ExamTimer {
+// The enabled flag of the engine's one-second timer, Timer1. The ticks come from outside: each
+// front end runs a real timer while the flag is set and calls the engine's Timer1Timer on every
+// tick; tests call Timer1Timer directly.
+class TimerFlag {
 public:
-    static constexpr int Interval = 1000;  // milliseconds
-
     bool Enabled() const { return enabled_; }
 
     // Setting the state it already has changes nothing, so a running clock keeps its rhythm.

@@ -1,4 +1,4 @@
-#include "ui/MessageBoxes.h"
+#include "ui/ModalMessageBoxes.h"
 
 #include <QApplication>
 
@@ -12,10 +12,12 @@ std::unique_ptr<QMessageBox> ModalMessageBoxes::Build(QMessageBox::Icon icon,
     return box;
 }
 
-void ModalMessageBoxes::Error(const QString& caption, const QString& text) {
-    Build(QMessageBox::Critical, caption, text)->exec();
+void ModalMessageBoxes::Error(const std::string& caption, const std::string& text) {
+    Build(QMessageBox::Critical, QString::fromStdString(caption), QString::fromStdString(text))
+        ->exec();
 }
 
-void ModalMessageBoxes::Message(const QString& caption, const QString& text) {
-    Build(QMessageBox::NoIcon, caption, text)->exec();
+void ModalMessageBoxes::Message(const std::string& caption, const std::string& text) {
+    Build(QMessageBox::NoIcon, QString::fromStdString(caption), QString::fromStdString(text))
+        ->exec();
 }

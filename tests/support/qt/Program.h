@@ -6,32 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "FakeScreens.h"
+#include "QuizLook.h"
+#include "flows/ProgramTexts.h"
 #include "ui/FormSet.h"
 #include "ui/GuardApplication.h"
-#include "ui/MessageBoxes.h"
-#include "ui/ProgramTitle.h"
 
 class QWidget;
 class TickGate;
-
-// Message boxes that remember what they were asked to show instead of waiting for a user.
-class RecordingBoxes : public MessageBoxes {
-public:
-    struct Box {
-        bool error;
-        QString caption;
-        QString text;
-    };
-
-    void Error(const QString& caption, const QString& text) override {
-        shown.push_back({true, caption, text});
-    }
-    void Message(const QString& caption, const QString& text) override {
-        shown.push_back({false, caption, text});
-    }
-
-    std::vector<Box> shown;
-};
 
 // The program as main() starts it: the four forms, the main menu on screen, and recording
 // message boxes. The helpers act as a user does, through the windows.
@@ -62,8 +44,6 @@ public:
 
     // The right answer row of the question on screen.
     static int RightRow();
-    // The fields of a record: question, three answers, number of the right answer.
-    static std::vector<std::string> Fields(const std::string& record);
 
     RecordingBoxes boxes;
     std::unique_ptr<FormSet> forms;
@@ -72,11 +52,25 @@ private:
     std::unique_ptr<TickGate> gate_;
 };
 
+// The base of a widget test: a fresh program for every test function.
+class ProgramTest : public QObject {
+    Q_OBJECT
+
+protected slots:
+    void init() { program = std::make_unique<Program>(); }
+    void cleanup() { program.reset(); }
+
+protected:
+    std::unique_ptr<Program> program;
+};
+
+// Text for Qt Test's comparisons.
+inline QString Q(const std::string& text) { return QString::fromStdString(text); }
+
 // A Qt Test main() that runs the test object inside the program's application object.
-#define GUARD_TEST_MAIN(TestObject)                             \
-    int main(int argc, char** argv) {                           \
-        GuardApplication application(argc, argv);               \
-        application.SetTitle(QString::fromUtf8(kProgramTitle)); \
-        TestObject test;                                        \
-        return QTest::qExec(&test, argc, argv);                 \
+#define GUARD_TEST_MAIN(TestObject)               \
+    int main(int argc, char** argv) {             \
+        GuardApplication application(argc, argv); \
+        TestObject test;                          \
+        return QTest::qExec(&test, argc, argv);   \
     }

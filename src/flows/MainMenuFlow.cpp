@@ -1,0 +1,38 @@
+#include "flows/MainMenuFlow.h"
+
+#include "Unit2.h"
+#include "engine/NumberText.h"
+#include "engine/Protocol.h"
+#include "flows/ProgramTexts.h"
+
+void MainMenuFlow::FormActivate() {
+    if (activated_) return;
+    activated_ = true;
+    forms_.Engine().Random.SeedFromClock();
+    forms_.MainMenu().SetCaption(kProgramTitle);
+    forms_.Questions().SetCaption(kProgramTitle);
+    forms_.Topics().SetCaption(kTopicScreenTitle);
+}
+
+void MainMenuFlow::StudyEntry() {
+    forms_.MainMenu().Hide();
+    TopicScreenView& topics = forms_.Topics();
+    topics.Show();
+    // Every entry starts from all topics.
+    for (int topic = 1; topic <= kTopicCount; ++topic) topics.SetTopicTicked(topic, true);
+    topics.SetAllTopicsTicked(true);
+    for (int topic = 1; topic <= kTopicCount; ++topic) topics.SetTopicEnabled(topic, false);
+}
+
+void MainMenuFlow::ExamStart() {
+    forms_.MainMenu().Hide();
+    // The visible status panel marks the run as an exam.
+    forms_.Questions().PrepareRun(RunKind::Exam);
+    TForm2& engine = forms_.Engine();
+    engine.TimeMEdit = kExamStartMinutes;
+    engine.TimeSEdit = kExamStartSeconds;
+    engine.Timer1.SetEnabled(true);
+    engine.FillPool(TopicChoice{});  // the whole bank
+    engine.DataEdit1 = DecimalText(kExamQuestionCount);
+    engine.DataButton1Click();
+}

@@ -1,0 +1,38 @@
+#include "flows/TopicFlow.h"
+
+#include "Unit2.h"
+#include "engine/NumberText.h"
+#include "flows/MessageBoxes.h"
+#include "flows/ProgramTexts.h"
+
+void TopicFlow::AllTopicsClick() {
+    TopicScreenView& topics = forms_.Topics();
+    const bool single = !topics.AllTopicsTicked();
+    for (int topic = 1; topic <= kTopicCount; ++topic) topics.SetTopicEnabled(topic, single);
+}
+
+void TopicFlow::StudyStart() {
+    TopicScreenView& topics = forms_.Topics();
+    TopicChoice choice;
+    choice.allTopics = topics.AllTopicsTicked();
+    for (int topic = 1; topic <= kTopicCount; ++topic) {
+        choice.topics[static_cast<std::size_t>(topic - 1)] = topics.TopicTicked(topic);
+    }
+    if (!choice.allTopics && !choice.Any()) {
+        boxes_.Message({}, kNoTopicsMessage);
+        return;
+    }
+    topics.Hide();
+    // The hidden status panel marks the run as study.
+    forms_.Questions().PrepareRun(RunKind::Study);
+    TForm2& engine = forms_.Engine();
+    engine.Timer1.SetEnabled(false);
+    engine.FillPool(choice);
+    engine.DataEdit1 = DecimalText(engine.DataMemoA.Count());
+    engine.DataButton1Click();
+}
+
+void TopicFlow::Back() {
+    forms_.Topics().Hide();
+    forms_.MainMenu().Show();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "flows/Forms.h"
+
+class MessageBoxes;
+
+// What the topic screen's handlers do: "Все темы" toggling the single topics, the study start
+// over the ticked topics, and the way back to the main menu.
+class TopicFlow {
+public:
+    TopicFlow(Forms& forms, MessageBoxes& boxes) : forms_(forms), boxes_(boxes) {}
+
+    // "Все темы" ticked disables the single topics, unticked enables them; their ticks stay.
+    void AllTopicsClick();
+    // "Начать": a study run over every question of the ticked topics, or "Не выбрано тем".
+    void StudyStart();
+    // "Назад": back to the main menu.
+    void Back();
+
+private:
+    Forms& forms_;
+    MessageBoxes& boxes_;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "engine/QuestionScreen.h"
+
+// The program's three windows as the screen flows see them. Each front end implements these
+// with its own windows; the flows' tests with fakes. Topics are numbered 1 to kTopicCount.
+
+// What every window can be asked: to appear (in its normal state, in front), to go, and to
+// take a caption.
+class WindowView {
+public:
+    virtual ~WindowView() = default;
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+    virtual void SetCaption(const std::string& caption) = 0;
+};
+
+// The main menu: "Изучение" and "Экзамен". It has no state of its own that the flows read.
+class MainMenuView : public WindowView {};
+
+// The topic screen: "Все темы" and the six topic check boxes.
+class TopicScreenView : public WindowView {
+public:
+    virtual bool AllTopicsTicked() const = 0;  // CheckBox0
+    virtual void SetAllTopicsTicked(bool ticked) = 0;
+    virtual bool TopicTicked(int topic) const = 0;  // CheckBox1 to CheckBox6
+    virtual void SetTopicTicked(int topic, bool ticked) = 0;
+    virtual void SetTopicEnabled(int topic, bool enabled) = 0;
+};
+
+// The kind of run the question screen is laid out for.
+enum class RunKind { Exam, Study };
+
+// The question screen: the engine's elements, plus what the flows do with the window.
+class QuestionWindow : public QuestionScreen {
+public:
+    virtual void Hide() = 0;
+    virtual void SetCaption(const std::string& caption) = 0;
+    // Lays the screen out for the coming run. An exam shows the status panel, empty until the
+    // clock's first tick, and makes the window tall enough for it; study hides the panel and ends
+    // the window above it. The window itself appears when the engine has drawn the run (Show).
+    virtual void PrepareRun(RunKind kind) = 0;
+};

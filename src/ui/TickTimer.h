@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+class TForm2;
+
+// The real one-second timer behind the engine's Timer1: it runs while the engine's timer flag is
+// set, and each of its ticks is the engine's Timer1Timer.
+class TickTimer : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TickTimer(TForm2& engine);
+    ~TickTimer() override;
+
+    QTimer& Timer() { return timer_; }
+
+private:
+    TForm2& engine_;
+    QTimer timer_;
+};

@@ -1,0 +1,73 @@
+#include "FakeScreens.h"
+
+#include <stdexcept>
+
+namespace {
+
+std::size_t Numbered(int number, int last, const char* what) {
+    if (number < 1 || number > last) throw std::out_of_range(what + std::to_string(number));
+    return static_cast<std::size_t>(number);
+}
+
+}  // namespace
+
+void FakeMainMenu::Show() {
+    visible = true;
+    ++shows;
+}
+
+void FakeTopicScreen::Show() {
+    visible = true;
+    ++shows;
+}
+
+std::size_t FakeTopicScreen::Topic(int topic) { return Numbered(topic, kTopicCount, "topic "); }
+
+std::size_t FakeQuestionScreen::Row(int row) { return Numbered(row, kAnswerRows, "answer row "); }
+
+void FakeQuestionScreen::Show() {
+    visible = true;
+    ++shows;
+}
+
+void FakeQuestionScreen::PrepareRun(RunKind kind) {
+    timePanelVisible = kind == RunKind::Exam;
+    if (timePanelVisible) timePanelText.clear();
+}
+
+void FakeQuestionScreen::SetAnswerText(int row, const std::string& text) {
+    labels[Row(row)] = text;
+}
+
+void FakeQuestionScreen::SetAnswerColour(int row, Rgb colour) { colours[Row(row)] = colour; }
+
+bool FakeQuestionScreen::AnswerChecked(int row) const { return checked[Row(row)]; }
+
+void FakeQuestionScreen::SetAnswerChecked(int row, bool value) { checked[Row(row)] = value; }
+
+void FakeQuestionScreen::SetAnswerEnabled(int row, bool value) { radioEnabled[Row(row)] = value; }
+
+void FakeQuestionScreen::SetOverlayVisible(int row, bool value) { imageVisible[Row(row)] = value; }
+
+int FakeQuestionScreen::CheckedRow() const {
+    int found = 0;
+    for (int row = 1; row <= kAnswerRows; ++row) {
+        if (checked[Row(row)]) {
+            if (found != 0) return 0;
+            found = row;
+        }
+    }
+    return found;
+}
+
+FakeProgram::FakeProgram() { menu.Show(); }
+
+void FakeProgram::StartStudy(const TopicChoice& choice) {
+    mainMenuFlow.StudyEntry();
+    topics.allTopics = choice.allTopics;
+    for (int topic = 1; topic <= kTopicCount; ++topic) {
+        topics.ticked[static_cast<std::size_t>(topic)] =
+            choice.topics[static_cast<std::size_t>(topic - 1)];
+    }
+    topicFlow.StudyStart();
+}

@@ -1,0 +1,139 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "Unit2.h"
+#include "flows/Forms.h"
+#include "flows/MainMenuFlow.h"
+#include "flows/MessageBoxes.h"
+#include "flows/QuestionFlow.h"
+#include "flows/TopicFlow.h"
+
+// Windows without a window library: each remembers what it was told. Rows and topics are
+// numbered from 1; the arrays keep index 0 unused so that tests read them by number.
+
+// What every fake window remembers: whether it is shown, how often it was shown, its caption.
+struct FakeWindowState {
+    bool visible = false;
+    int shows = 0;
+    std::string caption;
+};
+
+class FakeMainMenu : public MainMenuView, public FakeWindowState {
+public:
+    void Show() override;
+    void Hide() override { visible = false; }
+    void SetCaption(const std::string& text) override { caption = text; }
+};
+
+class FakeTopicScreen : public TopicScreenView, public FakeWindowState {
+public:
+    void Show() override;
+    void Hide() override { visible = false; }
+    void SetCaption(const std::string& text) override { caption = text; }
+    bool AllTopicsTicked() const override { return allTopics; }
+    void SetAllTopicsTicked(bool ticked) override { allTopics = ticked; }
+    bool TopicTicked(int topic) const override { return ticked[Topic(topic)]; }
+    void SetTopicTicked(int topic, bool value) override { ticked[Topic(topic)] = value; }
+    void SetTopicEnabled(int topic, bool value) override { enabled[Topic(topic)] = value; }
+
+    bool allTopics = false;
+    std::array<bool, kTopicCount + 1> ticked{};
+    std::array<bool, kTopicCount + 1> enabled{};
+
+private:
+    static std::size_t Topic(int topic);
+};
+
+class FakeQuestionScreen : public QuestionWindow, public FakeWindowState {
+public:
+    // Neither black nor any swatch, so a neutral answer is told apart from every other colour.
+    static constexpr Rgb kWindowText{1, 2, 3};
+
+    bool Visible() const override { return visible; }
+    void Show() override;
+    void Hide() override { visible = false; }
+    void SetCaption(const std::string& text) override { caption = text; }
+    void PrepareRun(RunKind kind) override;
+
+    void SetQuestionText(const std::string& text) override { label0 = text; }
+    void SetAnswerText(int row, const std::string& text) override;
+    void SetAnswerColour(int row, Rgb colour) override;
+    Rgb WindowTextColour() const override { return kWindowText; }
+
+    bool AnswerChecked(int row) const override;
+    void SetAnswerChecked(int row, bool checked) override;
+    void SetAnswerEnabled(int row, bool enabled) override;
+    void SetOverlayVisible(int row, bool visible) override;
+
+    void SetNextEnabled(bool enabled) override { button1Enabled = enabled; }
+    void SetBackEnabled(bool enabled) override { button2Enabled = enabled; }
+
+    void SetPositionText(const std::string& text) override { labelCapacity = text; }
+    void SetStatusText(const std::string& text) override { timePanelText = text; }
+    bool StatusPanelVisible() const override { return timePanelVisible; }
+
+    // The one checked radio button, or 0 when none or more than one is checked.
+    int CheckedRow() const;
+
+    bool timePanelVisible = false;
+    std::string label0;
+    std::array<std::string, kAnswerRows + 1> labels;
+    std::array<Rgb, kAnswerRows + 1> colours{};
+    std::array<bool, kAnswerRows + 1> checked{};
+    std::array<bool, kAnswerRows + 1> radioEnabled{};
+    std::array<bool, kAnswerRows + 1> imageVisible{};
+    bool button1Enabled = false;
+    bool button2Enabled = false;
+    std::string labelCapacity;
+    std::string timePanelText;
+
+private:
+    static std::size_t Row(int row);
+};
+
+// Message boxes that remember what they were asked to show instead of waiting for a user.
+class RecordingBoxes : public MessageBoxes {
+public:
+    struct Box {
+        bool error;
+        std::string caption;
+        std::string text;
+    };
+
+    void Error(const std::string& caption, const std::string& text) override {
+        shown.push_back({true, caption, text});
+    }
+    void Message(const std::string& caption, const std::string& text) override {
+        shown.push_back({false, caption, text});
+    }
+
+    std::vector<Box> shown;
+};
+
+// The whole program without windows: the engine over the built-in bank, the three fake windows,
+// recording message boxes and the screen flows, wired as a front end wires them, with the main
+// menu on screen.
+class FakeProgram : public Forms {
+public:
+    FakeProgram();
+
+    MainMenuView& MainMenu() override { return menu; }
+    TForm2& Engine() override { return engine; }
+    QuestionWindow& Questions() override { return screen; }
+    TopicScreenView& Topics() override { return topics; }
+
+    // The topic screen's start with the given choice ticked, entered from the main menu.
+    void StartStudy(const TopicChoice& choice);
+
+    FakeMainMenu menu;
+    FakeQuestionScreen screen;
+    FakeTopicScreen topics;
+    RecordingBoxes boxes;
+    MainMenuFlow mainMenuFlow{*this};
+    QuestionFlow questionFlow{*this};
+    TopicFlow topicFlow{*this, boxes};
+    TForm2 engine{screen, questionFlow};
+};

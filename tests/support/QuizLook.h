@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Colour.h"
+
+// What the quiz must look like, written down once for every test independently of the code
+// under test: the answer colours, the status panel's texts, and a record's fields.
+
+inline constexpr Rgb kRightColour{0, 128, 0};      // the right answer after a check
+inline constexpr Rgb kWrongColour{255, 0, 0};      // a wrong chosen answer after a check
+inline constexpr Rgb kSelectedColour{253, 82, 0};  // the chosen answer before the check
+
+// The status panel during an exam: "Осталось времени: 9 мин.  59 сек.    (Ошибок: 0)".
+std::string ClockText(int minutes, int seconds, int errors);
+// The status panel at the end of an exam: "Экзамен закончен    (Ошибок: 3)".
+std::string ExamEndText(int errors);
+
+// An exam lasts ten minutes: its 600th clock tick ends it.
+inline constexpr int kExamSeconds = 600;
+
+// The fields of a record as they stand: question, three answers, number of the right answer.
+std::vector<std::string> RecordFields(std::string_view record);
+// The number of the right answer, blanks around it ignored.
+int RightRowOf(std::string_view record);
