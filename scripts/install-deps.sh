@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing the program need, when
 # they are missing. Runs apt-get through sudo when not root.
+#
+#   install-deps.sh            building and running the Linux program
+#   install-deps.sh --tests    and testing it
+#   install-deps.sh --windows  cross-building the Windows program and testing it under Wine
 set -euo pipefail
 
 packages=(
@@ -13,6 +17,17 @@ if [[ "${1:-}" == "--tests" ]]; then
         libgtest-dev xvfb xauth x11-utils
         clang libclang-rt-14-dev valgrind libbenchmark-dev
         desktop-file-utils appstream dpkg-dev file
+        libx11-dev libxdamage-dev
+    )
+fi
+# The Windows build (scripts/build-windows.sh) and its tests under Wine (tests/windows/run.sh)
+# need no Qt: the cross compiler, GoogleTest's sources, NSIS, Wine and a virtual X server with
+# the tools that find and close windows on it; the X libraries build the start-up timer.
+if [[ "${1:-}" == "--windows" ]]; then
+    packages=(
+        cmake g++ make
+        g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest nsis
+        wine wine64 xvfb xauth x11-utils xdotool
         libx11-dev libxdamage-dev
     )
 fi

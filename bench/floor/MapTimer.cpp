@@ -78,6 +78,10 @@ bool NextEvent(Display* display, pid_t child, Clock::time_point deadline, XEvent
     return true;
 }
 
+// Some top-level windows cannot carry a DAMAGE object (Wine makes input-only ones) or are gone
+// before we ask about them; such requests fail harmlessly, so their errors do not end the timer.
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
 double Milliseconds(Clock::duration duration) {
     return std::chrono::duration<double, std::milli>(duration).count();
 }
@@ -104,6 +108,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "the X server has no DAMAGE extension\n");
         return 2;
     }
+    XSetErrorHandler(IgnoreXError);
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
 

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Checks a built Windows program: every DLL in its import table is on the list of DLLs that
+# every Windows has (so the static linking took: no libstdc++-6.dll, libgcc_s_seh-1.dll or
+# libwinpthread-1.dll), and the file is at most MAX_BYTES long.
+#
+#   check_exe.sh OBJDUMP MAX_BYTES PROGRAM.exe
+set -euo pipefail
+objdump="$1" max_bytes="$2" exe="$3"
+
+# DLLs of Windows itself (names compared without regard to case).
+allowed=" kernel32.dll user32.dll gdi32.dll comctl32.dll comdlg32.dll shell32.dll shlwapi.dll
+          advapi32.dll ole32.dll oleaut32.dll uxtheme.dll dwmapi.dll imm32.dll winmm.dll
+          version.dll msvcrt.dll ucrtbase.dll "
+
+imports="$("$objdump" -p "$exe" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr -d '\r')"
+if [[ -z "$imports" ]]; then
+    echo "$exe: no import table found" >&2
+    exit 1
+fi
+status=0
+while read -r dll; do
+    lower="${dll,,}"
+    # The Universal CRT's API sets (api-ms-win-crt-*.dll) come with ucrtbase.dll.
+    if [[ "$allowed" != *" $lower "* && "$lower" != api-ms-win-crt-*.dll ]]; then
+        echo "$exe imports $dll, which is not a DLL of Windows itself" >&2
+        status=1
+    fi
+done <<<"$imports"
+echo "imports: $(tr '\n' ' ' <<<"$imports")"
+
+bytes="$(stat -c %s "$exe")"
+echo "size: $bytes bytes (at most $max_bytes)"
+if ((bytes > max_bytes)); then
+    echo "$exe is $bytes bytes, more than $max_bytes" >&2
+    status=1
+fi
+exit "$status"

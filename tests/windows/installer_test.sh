@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# The installer under Wine, as a user would run it silently: "guard-trainer-setup.exe /S" must
+# install the program (the same file as the build's guard-trainer.exe) into the user's
+# %LOCALAPPDATA%\Programs\GuardTrainer, put a shortcut into the user's Start menu and list the
+# uninstaller among the installed programs; the installed program must open its main window
+# (321x240, the program's title) and end when it is closed; and the uninstaller's quiet command
+# from that list must remove all of it again.
+#
+#   installer_test.sh SETUP.exe PROGRAM.exe VERSION
+#
+# Runs in the Wine prefix named by WINEPREFIX, on the X display named by DISPLAY (Xvfb), as
+# tests/windows/run.sh sets them up; without them the test is skipped (exit status 77).
+set -euo pipefail
+setup="$1" built_exe="$2" version="$3"
+
+if [[ -z "${WINEPREFIX:-}" || -z "${DISPLAY:-}" ]]; then
+    echo "needs WINEPREFIX and DISPLAY: run tests/windows/run.sh" >&2
+    exit 77
+fi
+export WINEDEBUG=-all
+title="Тест на охранника 4, 5, 6 разряд"
+key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\GuardTrainer'
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+# A Windows folder from the environment of a Windows program, as a Linux path.
+windows_folder() {
+    winepath -u "$(wine cmd /c echo "%$1%" | tr -d '\r')"
+}
+# Waits up to 30 s for a command to succeed.
+wait_for() {
+    local tries
+    for ((tries = 0; tries < 300; tries++)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+install_dir="$(windows_folder LOCALAPPDATA)/Programs/GuardTrainer"
+shortcut="$(windows_folder APPDATA)/Microsoft/Windows/Start Menu/Programs/$title.lnk"
+# Left over from an interrupted run in the same prefix, the files would prove nothing.
+[[ ! -e "$install_dir" ]] || fail "$install_dir exists before the installation"
+
+echo "--- silent installation"
+wine "$setup" /S || fail "the installer ended with status $?"
+cmp "$built_exe" "$install_dir/guard-trainer.exe" || fail "the installed program is not the built one"
+[[ -f "$install_dir/uninstall.exe" ]] || fail "no uninstaller in $install_dir"
+[[ -f "$shortcut" ]] || fail "no Start-menu shortcut $shortcut"
+# The shortcut's target, as Windows stores it in the link.
+grep -aq 'Programs\\GuardTrainer\\guard-trainer.exe' "$shortcut" ||
+    fail "the shortcut does not point at the installed program"
+
+echo "--- the entry among the installed programs"
+exported="$(mktemp)"
+trap 'rm -f "$exported"' EXIT
+wine reg export "$key" "$(winepath -w "$exported")" /y >/dev/null || fail "no registry key $key"
+entry="$(iconv -f UTF-16 -t UTF-8 "$exported" | tr -d '\r')"
+echo "$entry"
+value() {  # the text of a string value of the key, unescaped
+    sed -n "s/^\"$1\"=\"\\(.*\\)\"\$/\\1/p" <<<"$entry" | sed 's/\\\\/\\/g; s/\\"/"/g'
+}
+[[ "$(value DisplayName)" == "$title" ]] || fail "DisplayName is '$(value DisplayName)'"
+[[ "$(value DisplayVersion)" == "$version" ]] || fail "DisplayVersion is '$(value DisplayVersion)'"
+for name in DisplayIcon UninstallString QuietUninstallString; do
+    [[ -n "$(value "$name")" ]] || fail "no $name"
+done
+grep -q '^"NoModify"=dword:00000001$' <<<"$entry" || fail "NoModify is not 1"
+grep -q '^"NoRepair"=dword:00000001$' <<<"$entry" || fail "NoRepair is not 1"
+grep -q '^"EstimatedSize"=dword:0*[1-9a-f]' <<<"$entry" || fail "no EstimatedSize"
+quiet="$(value QuietUninstallString)"
+[[ "$quiet" == *'\uninstall.exe" /S' ]] || fail "QuietUninstallString is '$quiet'"
+
+echo "--- the installed program starts"
+wine "$(winepath -w "$install_dir/guard-trainer.exe")" &
+program=$!
+find_window() { window="$(xdotool search --name "^$title\$" 2>/dev/null | head -n 1)" && [[ -n "$window" ]]; }
+wait_for find_window || { kill "$program"; fail "no window titled '$title'"; }
+geometry="$(xwininfo -id "$window")"
+width="$(sed -n 's/^ *Width: //p' <<<"$geometry")"
+height="$(sed -n 's/^ *Height: //p' <<<"$geometry")"
+[[ "$width" == 321 && "$height" == 240 ]] || { kill "$program"; fail "the window is ${width}x$height"; }
+# Alt+F4 closes it the way a user does; closing the main window ends the program.
+xdotool windowfocus --sync "$window" key --clearmodifiers alt+F4
+ended() { ! kill -0 "$program" 2>/dev/null; }
+wait_for ended || { kill "$program"; fail "the program still runs after its window was closed"; }
+wait "$program" || fail "the program ended with status $?"
+
+echo "--- silent removal"
+# The uninstaller copies itself to a temporary folder and works from there, so its own start
+# returns at once: wait for the files and the key to go.
+# The command is '"C:\...\uninstall.exe" /S'; Wine takes the program and its argument apart.
+uninstaller="$(sed -n 's/^"\(.*\)" \/S$/\1/p' <<<"$quiet")"
+wine "$uninstaller" /S || fail "the uninstaller ended with status $?"
+gone() { [[ ! -e "$install_dir" && ! -e "$shortcut" ]]; }
+wait_for gone || fail "the uninstaller left $(ls -A "$install_dir" "$shortcut" 2>&1 | tr '\n' ' ')"
+key_gone() { ! wine reg query "$key" >/dev/null 2>&1; }
+wait_for key_gone || fail "the registry key $key is still there"
+echo "installed, started, closed and removed"
