@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "QuizLook.h"
 #include "engine/Bank.h"
 #include "engine/TextList.h"
 
@@ -24,28 +25,11 @@ struct Record {
     }
 };
 
-std::vector<std::string> Split(const std::string& line) {
-    std::vector<std::string> fields(1);
-    for (char c : line) {
-        if (c == '*') {
-            fields.emplace_back();
-        } else {
-            fields.back() += c;
-        }
-    }
-    return fields;
-}
-
-std::string Trim(const std::string& text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::vector<Record> Topic(int topic) {
     std::vector<Record> records;
     const TextList list(BankListText(topic));
-    for (int i = 0; i < list.Count(); ++i) records.push_back({topic, i + 1, Split(list.Line(i))});
+    for (int i = 0; i < list.Count(); ++i)
+        records.push_back({topic, i + 1, RecordFields(list.Line(i))});
     return records;
 }
 
@@ -106,15 +90,16 @@ TEST(BankTest, EveryRecordHasAQuestionThreeAnswersAndTheRightNumber) {
     for (const Record& record : WholeBank()) {
         ASSERT_EQ(record.fields.size(), 5u) << record.Where();
         for (int field = 0; field < 4; ++field) {
-            EXPECT_FALSE(Trim(record.fields[static_cast<std::size_t>(field)]).empty())
+            EXPECT_FALSE(TrimBlanks(record.fields[static_cast<std::size_t>(field)]).empty())
                 << record.Where() << " field " << field + 1;
         }
-        const std::string right = Trim(record.fields[4]);
+        const std::string right = TrimBlanks(record.fields[4]);
         EXPECT_TRUE(right == "1" || right == "2" || right == "3") << record.Where();
-        const std::string question = Trim(record.fields[0]);
+        const std::string question = TrimBlanks(record.fields[0]);
         EXPECT_TRUE(question.ends_with('?') || question.ends_with(':')) << record.Where();
-        const std::set<std::string> answers = {Trim(record.fields[1]), Trim(record.fields[2]),
-                                               Trim(record.fields[3])};
+        const std::set<std::string> answers = {TrimBlanks(record.fields[1]),
+                                               TrimBlanks(record.fields[2]),
+                                               TrimBlanks(record.fields[3])};
         EXPECT_EQ(answers.size(), 3u) << record.Where() << ": two answers alike";
     }
 }
@@ -122,8 +107,8 @@ TEST(BankTest, EveryRecordHasAQuestionThreeAnswersAndTheRightNumber) {
 TEST(BankTest, TheSampleRecordsStandInTheirLists) {
     const std::vector<std::pair<int, std::string>> samples = {
         {1,
-         "На какой срок органами внутренних дел выдается удостоверение частного охранника?*На  3 "
-         "года.*На 5 лет.*На 4 года.*2"},
+         "На какой срок выдается удостоверение частного охранника?*На 3 года.*На 5 лет.*На 4 "
+         "года.*2"},
         {3,
          "В системах охранно-пожарной сигнализации могут применяться, среди прочих, следующие "
          "оповещатели:*Магнитоконтактные*Световые*Емкостные*2"},
@@ -146,7 +131,7 @@ TEST(BankTest, TheSampleRecordsStandInTheirLists) {
 TEST(BankTest, NoTwoRecordsOrQuestionsAreAlike) {
     std::map<std::string, std::string> questions;
     for (const Record& record : WholeBank()) {
-        const auto [at, inserted] = questions.emplace(Trim(record.fields[0]), record.Where());
+        const auto [at, inserted] = questions.emplace(TrimBlanks(record.fields[0]), record.Where());
         EXPECT_TRUE(inserted) << record.Where() << " repeats the question of " << at->second;
     }
 }
@@ -154,7 +139,7 @@ TEST(BankTest, NoTwoRecordsOrQuestionsAreAlike) {
 TEST(BankTest, RightAnswersAreSpreadOverTheThreePositions) {
     std::map<std::string, int> count;
     const auto bank = WholeBank();
-    for (const Record& record : bank) ++count[Trim(record.fields[4])];
+    for (const Record& record : bank) ++count[TrimBlanks(record.fields[4])];
     for (const char* position : {"1", "2", "3"}) {
         const double share = static_cast<double>(count[position]) / bank.size();
         EXPECT_GE(share, 0.25) << "answer " << position;
@@ -164,7 +149,7 @@ TEST(BankTest, RightAnswersAreSpreadOverTheThreePositions) {
         int run = 0;
         std::string previous;
         for (const Record& record : Topic(topic)) {
-            const std::string right = Trim(record.fields[4]);
+            const std::string right = TrimBlanks(record.fields[4]);
             run = right == previous ? run + 1 : 1;
             previous = right;
             EXPECT_LE(run, 4) << record.Where() << ": a fifth equal right answer in a row";
@@ -178,11 +163,11 @@ TEST(BankTest, TheRightAnswerIsNotRegularlyTheLongest) {
         const auto records = Topic(topic);
         int longest = 0;
         for (const Record& record : records) {
-            const int right = std::stoi(Trim(record.fields[4]));
+            const int right = std::stoi(TrimBlanks(record.fields[4]));
             std::array<int, 3> lengths{};
             for (int answer = 1; answer <= 3; ++answer) {
                 lengths[static_cast<std::size_t>(answer - 1)] =
-                    CharacterCount(Trim(record.fields[static_cast<std::size_t>(answer)]));
+                    CharacterCount(TrimBlanks(record.fields[static_cast<std::size_t>(answer)]));
             }
             const int rightLength = lengths[static_cast<std::size_t>(right - 1)];
             const auto others = std::count_if(lengths.begin(), lengths.end(),

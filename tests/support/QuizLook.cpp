@@ -21,3 +21,9 @@ std::vector<std::string> RecordFields(std::string_view record) {
 }
 
 int RightRowOf(std::string_view record) { return std::stoi(RecordFields(record).back()); }
+
+std::string TrimBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}

@@ -23,5 +23,7 @@ inline constexpr int kExamSeconds = 600;
 
 // The fields of a record as they stand: question, three answers, number of the right answer.
 std::vector<std::string> RecordFields(std::string_view record);
+// The text without the blanks at its ends.
+std::string TrimBlanks(std::string_view text);
 // The number of the right answer, blanks around it ignored.
 int RightRowOf(std::string_view record);
