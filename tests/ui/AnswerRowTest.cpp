@@ -43,8 +43,6 @@ Rows Snapshot() {
     return rows;
 }
 
-QColor Swatch(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
-
 void AddWayRows() {
     QTest::addColumn<int>("way");
     QTest::addColumn<int>("row");

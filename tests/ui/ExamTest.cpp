@@ -12,8 +12,6 @@ namespace {
 
 QColor Colour(const QWidget* label) { return label->palette().color(QPalette::WindowText); }
 
-QColor Swatch(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
-
 }  // namespace
 
 class ExamTest : public ProgramTest {

@@ -12,6 +12,7 @@
 #include <random>
 #include <set>
 
+#include "ModelSeed.h"
 #include "Program.h"
 #include "Unit1.h"
 #include "Unit2.h"
@@ -23,18 +24,35 @@ namespace {
 
 constexpr int kActions = 100000;
 constexpr int kExamLength = 10;
-constexpr int kExamSeconds = 600;
 constexpr std::size_t kTrailLength = 16;
 
-const QColor kSelected(253, 82, 0);
-const QColor kRight(0, 128, 0);
-const QColor kWrong(255, 0, 0);
+const QColor kSelected = Swatch(kSelectedColour);
+const QColor kRight = Swatch(kRightColour);
+const QColor kWrong = Swatch(kWrongColour);
 
-std::uint32_t ModelSeed() {
-    if (const char* text = std::getenv("GUARD_MODEL_SEED")) {
-        return static_cast<std::uint32_t>(std::strtoul(text, nullptr, 10));
+// The navigation table: what the question screen shows after a move, by where the move lands
+// and the kind of run. Before the first question is reachable in study only.
+enum class Place { BeforeFirst, InRun, PastLast };
+
+struct Navigation {
+    Place place;
+    bool exam;
+    bool shown;  // a question is shown afresh; otherwise the screen keeps the previous one
+    bool next;   // Next enabled
+    bool back;   // Back enabled
+};
+
+constexpr Navigation kNavigationTable[] = {
+    {Place::InRun, false, true, true, true},         {Place::InRun, true, true, true, false},
+    {Place::BeforeFirst, false, false, true, false}, {Place::PastLast, false, false, false, true},
+    {Place::PastLast, true, false, false, false},
+};
+
+const Navigation& NavigationAt(Place place, bool exam) {
+    for (const Navigation& row : kNavigationTable) {
+        if (row.place == place && row.exam == exam) return row;
     }
-    return std::random_device{}();
+    qFatal("no navigation for this place in this kind of run");
 }
 
 QString Text(const QString& value) { return '"' + value + '"'; }
@@ -50,7 +68,6 @@ QColor Colour(int row) { return Form3->AnswerLabel(row)->palette().color(QPalett
 QColor Neutral() { return Form3->palette().color(QPalette::WindowText); }
 
 // The number of the right answer, the record's last field.
-int RightRow(const std::string& record) { return std::stoi(RecordFields(record).at(4)); }
 
 std::size_t At(int row) { return static_cast<std::size_t>(row - 1); }
 
@@ -62,7 +79,7 @@ QStringList Snapshot(const Program& program) {
           << "topics visible " + Text(Form4->isVisible())
           << "question visible " + Text(Form3->isVisible())
           << "question " + Text(Form3->Label0->text());
-    for (int row = 1; row <= 3; ++row) {
+    for (int row = 1; row <= kAnswerRows; ++row) {
         lines << QStringLiteral("row %1: ").arg(row) + Text(Form3->AnswerLabel(row)->text()) +
                      " colour " + Text(Colour(row)) + " checked " +
                      Text(Form3->AnswerRadio(row)->isChecked()) + " enabled " +
@@ -134,12 +151,12 @@ class ModelRun {
 public:
     ModelRun(Program& program, std::uint32_t seed) : program_(program), random_(seed) {
         Form2->Random.Seed(seed);
-        for (int topic = 1; topic <= 6; ++topic) {
+        for (int topic = 1; topic <= kTopicCount; ++topic) {
             for (const std::string& line : Form2->DataMemo(topic).Lines()) bank_.insert(line);
         }
         // The boxes start as the layout has them; every entry to the topic screen resets them.
         topics_.allTopics = Form4->CheckBox0->isChecked();
-        for (int topic = 1; topic <= 6; ++topic) {
+        for (int topic = 1; topic <= kTopicCount; ++topic) {
             topics_.topics[At(topic)] = Form4->TopicBoxes()[At(topic)]->isChecked();
         }
     }
@@ -227,7 +244,7 @@ private:
     void PlanTopics() {
         plan_.allTopics = Chance(0.3);
         const int kind = Roll(100);
-        for (std::size_t topic = 0; topic < 6; ++topic) {
+        for (std::size_t topic = 0; topic < kTopicCount; ++topic) {
             plan_.topics[topic] = kind < 15 ? false : kind < 50 ? true : Chance(0.5);
         }
         if (kind >= 15 && kind < 50 && !plan_.allTopics) {
@@ -259,7 +276,7 @@ private:
             ClickTopicBox(0);
             return;
         }
-        for (int topic = 1; topic <= 6; ++topic) {
+        for (int topic = 1; topic <= kTopicCount; ++topic) {
             if (topics_.topics[At(topic)] != plan_.topics[At(topic)]) {
                 ClickTopicBox(topic);
                 return;
@@ -307,7 +324,7 @@ private:
             return;
         }
         std::vector<std::string> expected;
-        for (int topic = 1; topic <= 6; ++topic) {
+        for (int topic = 1; topic <= kTopicCount; ++topic) {
             if (!topics_.allTopics && !topics_.topics[At(topic)]) continue;
             const auto& lines = Form2->DataMemo(topic).Lines();
             expected.insert(expected.end(), lines.begin(), lines.end());
@@ -411,9 +428,9 @@ private:
 
     void Check(bool byNext) {
         RunModel& run = *run_;
-        const int right = RightRow(run.records[static_cast<std::size_t>(run.index)]);
+        const int right = RightRowOf(run.records[static_cast<std::size_t>(run.index)]);
         if (run.selected != right) ++run.errors;
-        for (int row = 1; row <= 3; ++row) {
+        for (int row = 1; row <= kAnswerRows; ++row) {
             run.checkColours[At(row)] = row == right          ? kRight
                                         : row == run.selected ? kWrong
                                                               : Neutral();
@@ -423,32 +440,26 @@ private:
         ++reached[run.selected == right ? "right check" : "wrong check"];
     }
 
-    // The engine's display step: either end stops and keeps the screen as it was.
+    // Where a move lands, looked up in the navigation table: past either end the screen keeps
+    // the question it had.
     void ShowAtIndex() {
         RunModel& run = *run_;
         const int total = static_cast<int>(run.records.size());
-        bool stop = false;
-        if (run.index < 0) {
-            stop = true;
-            run.backEnabled = false;
-            ++reached["before the first question"];
-        } else if (!run.exam) {
-            run.backEnabled = true;
+        const Place place = run.index < 0        ? Place::BeforeFirst
+                            : run.index >= total ? Place::PastLast
+                                                 : Place::InRun;
+        const Navigation& row = NavigationAt(place, run.exam);
+        run.nextEnabled = row.next;
+        run.backEnabled = row.back;
+        if (place == Place::BeforeFirst) ++reached["before the first question"];
+        if (place == Place::PastLast && run.exam) {
+            run.ended = true;
+            run.panelText = Q(ExamEndText(run.errors));
+            ++reached["exam finished"];
+        } else if (place == Place::PastLast) {
+            ++reached["past the last study question"];
         }
-        if (run.index > total - 1) {
-            stop = true;
-            run.nextEnabled = false;
-            if (run.exam) {
-                run.ended = true;
-                run.panelText = QStringLiteral("Экзамен закончен    (Ошибок: %1)").arg(run.errors);
-                ++reached["exam finished"];
-            } else {
-                ++reached["past the last study question"];
-            }
-        }
-        if (run.index <= total - 1) run.nextEnabled = true;
-        if (run.exam) run.backEnabled = false;
-        if (stop) return;
+        if (!row.shown) return;
         run.checked = false;
         run.selected = 1;
     }
@@ -480,10 +491,7 @@ private:
         }
         // The clock shows minutes and 1 to 60 seconds: 9 min. 60 sec. is the full ten minutes.
         const int minutes = (run.secondsLeft - 1) / 60;
-        run.panelText = QStringLiteral("Осталось времени: %1 мин.  %2 сек.    (Ошибок: %3)")
-                            .arg(minutes)
-                            .arg(run.secondsLeft - 60 * minutes)
-                            .arg(run.errors);
+        run.panelText = Q(ClockText(minutes, run.secondsLeft - 60 * minutes, run.errors));
     }
 
     // --- The rules, after every action ---
@@ -505,7 +513,7 @@ private:
         Same("engine clock enabled", Form2->Timer1.Enabled(), clock);
 
         Same("\"Все темы\" ticked", Form4->CheckBox0->isChecked(), topics_.allTopics);
-        for (int topic = 1; topic <= 6; ++topic) {
+        for (int topic = 1; topic <= kTopicCount; ++topic) {
             const QCheckBox* box = Form4->TopicBoxes()[At(topic)];
             Same(box->objectName() + " ticked", box->isChecked(), topics_.topics[At(topic)]);
             if (topicScreenOpened_) {
@@ -533,7 +541,7 @@ private:
         Same("record at the position", Form2->DataMemoB.Line(shown), record);
         const std::vector<std::string> fields = RecordFields(record);
         Same("question", Form3->Label0->text(), QString::fromStdString(fields[0]));
-        for (int row = 1; row <= 3; ++row) {
+        for (int row = 1; row <= kAnswerRows; ++row) {
             Same(QStringLiteral("answer %1").arg(row), Form3->AnswerLabel(row)->text(),
                  QString::fromStdString(fields[At(row) + 1]));
         }
@@ -544,10 +552,11 @@ private:
 
         if (!run.checked) {
             int checked = 0;
-            for (int row = 1; row <= 3; ++row) checked += Form3->AnswerRadio(row)->isChecked();
+            for (int row = 1; row <= kAnswerRows; ++row)
+                checked += Form3->AnswerRadio(row)->isChecked();
             Same("checked radio buttons", checked, 1);
         }
-        for (int row = 1; row <= 3; ++row) {
+        for (int row = 1; row <= kAnswerRows; ++row) {
             const QString name = QStringLiteral("row %1 ").arg(row);
             if (run.checked) {
                 Same(name + "colour after the check", Colour(row), run.checkColours[At(row)]);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QTest>
 #include <memory>
@@ -64,8 +65,9 @@ protected:
     std::unique_ptr<Program> program;
 };
 
-// Text for Qt Test's comparisons.
+// Text and colours for Qt Test's comparisons.
 inline QString Q(const std::string& text) { return QString::fromStdString(text); }
+inline QColor Swatch(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
 // A Qt Test main() that runs the test object inside the program's application object.
 #define GUARD_TEST_MAIN(TestObject)               \
