@@ -2,7 +2,8 @@
 # Installs what is missing, then builds and runs every test:
 #   1. the normal build in build/ with all test suites (CTest);
 #   2. the same suites built with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/;
-#   3. the fuzz targets, each for FUZZ_SECONDS (60 by default).
+#   3. the fuzz targets, each for FUZZ_SECONDS (60 by default);
+#   4. the Windows program, cross-built in build-windows/ and tested under Wine.
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs="$(nproc)"
@@ -23,3 +24,6 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
 
 echo "=== Fuzzing"
 scripts/fuzz.sh
+
+echo "=== The Windows program"
+tests/windows/run.sh
