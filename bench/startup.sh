@@ -29,6 +29,8 @@ build="$(realpath -m "${1:-$root/build-bench-gui}")"
 program="$build/src/guard-trainer"
 floor="$build/bench/guard_floor_menu"
 timer="$build/bench/guard_map_timer"
+# shellcheck source=bench/rounds.sh
+source "$root/bench/rounds.sh"
 # The main menu's client size, by which the timer recognises the window.
 read -r menu_width menu_height < <(cmake -DFACT=GUARD_MAIN_MENU_SIZE -P "$root/cmake/PrintFact.cmake")
 
@@ -62,25 +64,7 @@ measure() {
     echo "$name $(cut -d' ' -f1-3,6 <<<"$line")" >>"$results"
 }
 
-# A first start of each fills the page cache and the font cache; it is not counted.
-"$timer" "$menu_width" "$menu_height" 500 "$program" >/dev/null
-"$timer" "$menu_width" "$menu_height" 500 "$floor" >/dev/null
-: >"$results"
-for ((round = 1; round <= rounds; round++)); do
-    if ((round % 2)); then
-        measure program "$program"
-        measure floor "$floor"
-    else
-        measure floor "$floor"
-        measure program "$program"
-    fi
-done
-
-median() {  # name column
-    awk -v name="$1" -v column="$2" '$1 == name { print $column }' "$results" | sort -g |
-        awk '{ v[NR] = $1 }
-             END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
+alternate_rounds "$rounds"
 
 awk -v rounds="$rounds" -v pms="$(median program 2)" -v fms="$(median floor 2)" \
     -v ppaint="$(median program 3)" -v fpaint="$(median floor 3)" \

@@ -30,6 +30,10 @@ build="$(realpath -m "${1:-$root/build-windows}")"
 program="$build/guard-trainer.exe"
 floor="$build/bench/guard_floor_menu.exe"
 timer="$build/bench/host/guard_map_timer"
+# shellcheck source=bench/rounds.sh
+source "$root/bench/rounds.sh"
+# The main menu's client size, by which the timer recognises the window.
+read -r menu_width menu_height < <(cmake -DFACT=GUARD_MAIN_MENU_SIZE -P "$root/cmake/PrintFact.cmake")
 
 if [[ -z "${GUARD_STARTUP_UNDER_XVFB:-}" ]]; then
     if [[ ! -f "$build/CMakeCache.txt" ]]; then
@@ -73,29 +77,11 @@ wineserver -p
 # One start: appends "name mapped-ms painted-ms" to the results.
 measure() {
     local name="$1" exe="$2" line
-    line="$("$timer" 321 240 200 "$wine" "$exe")"
+    line="$("$timer" "$menu_width" "$menu_height" 200 "$wine" "$exe")"
     echo "$name $(cut -d' ' -f1-2 <<<"$line")" >>"$results"
 }
 
-# A first start of each fills the page cache and Wine's caches; it is not counted.
-"$timer" 321 240 200 "$wine" "$program" >/dev/null
-"$timer" 321 240 200 "$wine" "$floor" >/dev/null
-: >"$results"
-for ((round = 1; round <= rounds; round++)); do
-    if ((round % 2)); then
-        measure program "$program"
-        measure floor "$floor"
-    else
-        measure floor "$floor"
-        measure program "$program"
-    fi
-done
-
-median() {  # name column
-    awk -v name="$1" -v column="$2" '$1 == name { print $column }' "$results" | sort -g |
-        awk '{ v[NR] = $1 }
-             END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
+alternate_rounds "$rounds"
 
 awk -v rounds="$rounds" -v pms="$(median program 2)" -v fms="$(median floor 2)" \
     -v ppaint="$(median program 3)" -v fpaint="$(median floor 3)" \
