@@ -4,6 +4,7 @@
 #include "engine/NumberText.h"
 #include "engine/Protocol.h"
 #include "flows/ProgramTexts.h"
+#include "flows/RunStart.h"
 
 void MainMenuFlow::FormActivate() {
     if (activated_) return;
@@ -25,14 +26,16 @@ void MainMenuFlow::StudyEntry() {
 }
 
 void MainMenuFlow::ExamStart() {
-    forms_.MainMenu().Hide();
-    // The visible status panel marks the run as an exam.
-    forms_.Questions().PrepareRun(RunKind::Exam);
-    TForm2& engine = forms_.Engine();
-    engine.TimeMEdit = kExamStartMinutes;
-    engine.TimeSEdit = kExamStartSeconds;
-    engine.Timer1.SetEnabled(true);
-    engine.FillPool(TopicChoice{});  // the whole bank
-    engine.DataEdit1 = DecimalText(kExamQuestionCount);
-    engine.DataButton1Click();
+    QuestionWindow& question = forms_.Questions();
+    StartRunFrom(forms_.MainMenu(), question, [&] {
+        // The visible status panel marks the run as an exam.
+        question.PrepareRun(RunKind::Exam);
+        TForm2& engine = forms_.Engine();
+        engine.TimeMEdit = kExamStartMinutes;
+        engine.TimeSEdit = kExamStartSeconds;
+        engine.Timer1.SetEnabled(true);
+        engine.FillPool(TopicChoice{});  // the whole bank
+        engine.DataEdit1 = DecimalText(kExamQuestionCount);
+        engine.DataButton1Click();
+    });
 }

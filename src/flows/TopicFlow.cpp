@@ -4,6 +4,7 @@
 #include "engine/NumberText.h"
 #include "flows/MessageBoxes.h"
 #include "flows/ProgramTexts.h"
+#include "flows/RunStart.h"
 
 void TopicFlow::AllTopicsClick() {
     TopicScreenView& topics = forms_.Topics();
@@ -22,14 +23,16 @@ void TopicFlow::StudyStart() {
         boxes_.Message({}, kNoTopicsMessage);
         return;
     }
-    topics.Hide();
-    // The hidden status panel marks the run as study.
-    forms_.Questions().PrepareRun(RunKind::Study);
-    TForm2& engine = forms_.Engine();
-    engine.Timer1.SetEnabled(false);
-    engine.FillPool(choice);
-    engine.DataEdit1 = DecimalText(engine.DataMemoA.Count());
-    engine.DataButton1Click();
+    QuestionWindow& question = forms_.Questions();
+    StartRunFrom(topics, question, [&] {
+        // The hidden status panel marks the run as study.
+        question.PrepareRun(RunKind::Study);
+        TForm2& engine = forms_.Engine();
+        engine.Timer1.SetEnabled(false);
+        engine.FillPool(choice);
+        engine.DataEdit1 = DecimalText(engine.DataMemoA.Count());
+        engine.DataButton1Click();
+    });
 }
 
 void TopicFlow::Back() {

@@ -17,7 +17,11 @@ void ProgramWindow::FinishDesign() {
 }
 
 void ProgramWindow::ShowWindow() {
+    // A window the user minimised comes back in its normal state: the next screen must not
+    // open out of sight.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
+    raise();
     activateWindow();
 }
 

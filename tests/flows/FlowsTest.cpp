@@ -162,6 +162,23 @@ TEST_F(FlowsTest, AnswerClicksCountOnlyWhileAnAnswerIsAwaited) {
     EXPECT_EQ(program.screen.CheckedRow(), 3) << "a checked answer is frozen";
 }
 
+// A start whose draw fails (here: nothing to draw) brings the calling window back, so a window
+// stays on screen while the error box reports the failure.
+TEST_F(FlowsTest, AFailedExamStartBringsTheMainMenuBack) {
+    for (int topic = 1; topic <= kTopicCount; ++topic) program.engine.DataMemo(topic).Clear();
+    EXPECT_THROW(program.mainMenuFlow.ExamStart(), RangeError);
+    EXPECT_EQ(OnScreen(), "menu ");
+}
+
+TEST_F(FlowsTest, AFailedStudyStartBringsTheTopicScreenBack) {
+    program.engine.DataMemo4.Clear();
+    TopicChoice onlyTheEmptyTopic;
+    onlyTheEmptyTopic.allTopics = false;
+    onlyTheEmptyTopic.topics[3] = true;
+    EXPECT_THROW(program.StartStudy(onlyTheEmptyTopic), RangeError);
+    EXPECT_EQ(OnScreen(), "topics ");
+}
+
 // --- Failures reaching the user ---
 
 struct FailureCase {

@@ -49,6 +49,8 @@ private slots:
     void everyControlHasAnAccessibleName_data() { AddWindowRows(); }
     void everyControlHasAnAccessibleName();
     void windowsAreCentredFirstAndThenStayWhereTheyAre();
+    void aMinimisedQuestionScreenComesBackInItsNormalState_data();
+    void aMinimisedQuestionScreenComesBackInItsNormalState();
     void aRunStartKeepsTheQuestionScreensTopLeftCorner();
     void theFirstActivationSetsTheCaptions();
     void anExamCanBeTakenWithTheKeyboardAlone();
@@ -73,9 +75,9 @@ void WindowTest::closingTheVisibleWindowEndsTheProgram() {
 }
 
 void WindowTest::windowsHaveTheirDesignedClientSizes() {
-    QCOMPARE(Form1->size(), QSize(321, 240));
-    QCOMPARE(Form4->size(), QSize(474, 387));
-    QCOMPARE(Form3->width(), 714);
+    QCOMPARE(Form1->size(), QSize(kMainMenuSize.width, kMainMenuSize.height));
+    QCOMPARE(Form4->size(), QSize(kTopicScreenSize.width, kTopicScreenSize.height));
+    QCOMPARE(Form3->width(), kQuestionScreenSize.width);
     Program::Click(Form1->Button2);  // an exam shows the status panel under the buttons
     QCOMPARE(Form3->size(), QSize(714, 521));
     Program::Click(Form3->Button3);
@@ -190,6 +192,30 @@ void WindowTest::windowsAreCentredFirstAndThenStayWhereTheyAre() {
     QCOMPARE(Form4->pos(), desktop.topLeft() + QPoint(30, 40));
     Program::Click(Form4->Button2);
     QCOMPARE(Form1->pos(), desktop.topLeft() + QPoint(10, 20));
+}
+
+void WindowTest::aMinimisedQuestionScreenComesBackInItsNormalState_data() {
+    QTest::addColumn<bool>("timeOut");
+    QTest::newRow("Menu from the taskbar") << false;
+    QTest::newRow("time-out") << true;
+}
+
+void WindowTest::aMinimisedQuestionScreenComesBackInItsNormalState() {
+    QFETCH(bool, timeOut);
+    program->HoldTheClock();
+    Program::Click(Form1->Button2);
+    Form3->showMinimized();
+    QVERIFY(Form3->isMinimized());
+    if (timeOut) {
+        for (int tick = 0; tick < kExamSeconds; ++tick) program->Tick();
+    } else {
+        GuardApplication::RunGuarded([] { Form3->Button3Click(); });
+    }
+    QVERIFY(Form1->isVisible());
+
+    Program::Click(Form1->Button2);
+    QVERIFY(Form3->isVisible());
+    QVERIFY2(!Form3->isMinimized(), "the next exam opened out of sight");
 }
 
 void WindowTest::aRunStartKeepsTheQuestionScreensTopLeftCorner() {
