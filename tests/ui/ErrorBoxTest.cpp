@@ -152,17 +152,21 @@ void ErrorBoxTest::aBrokenClockTextIsReportedByTheTick() {
 void ErrorBoxTest::theRealBoxesHaveTheirIconsAndOneOkButton_data() {
     QTest::addColumn<int>("icon");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("error") << int(QMessageBox::Critical) << QString::fromUtf8(kProgramTitle);
-    QTest::newRow("message") << int(QMessageBox::NoIcon) << QString();
+    QTest::addColumn<QString>("title");  // as the window carries it
+    QTest::newRow("error") << int(QMessageBox::Critical) << QString::fromUtf8(kProgramTitle)
+                           << QString::fromUtf8(kProgramTitle);
+    // An empty title would be filled with the program's file name by the platform.
+    QTest::newRow("message") << int(QMessageBox::NoIcon) << QString() << QStringLiteral(" ");
 }
 
 void ErrorBoxTest::theRealBoxesHaveTheirIconsAndOneOkButton() {
     QFETCH(int, icon);
     QFETCH(QString, caption);
+    QFETCH(QString, title);
     const auto box =
         ModalMessageBoxes::Build(QMessageBox::Icon(icon), caption, QStringLiteral("Текст"));
     QCOMPARE(int(box->icon()), icon);
-    QCOMPARE(box->windowTitle(), caption);
+    QCOMPARE(box->windowTitle(), title);
     QCOMPARE(box->text(), QStringLiteral("Текст"));
     QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
     QCOMPARE(box->windowModality(), Qt::ApplicationModal);
