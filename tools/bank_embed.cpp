@@ -20,22 +20,32 @@ struct Problem {
     std::string message;
 };
 
-bool IsValidUtf8(const std::string& text) {
+// Why the text is not well-formed UTF-8, or an empty text when it is. Overlong forms, UTF-16
+// surrogates and code points above U+10FFFF are refused as the standard requires.
+std::string Utf8Problem(const std::string& text) {
     std::size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = lead < 0x80           ? 1
-                             : (lead >> 5) == 0x6  ? 2
-                             : (lead >> 4) == 0xE  ? 3
-                             : (lead >> 3) == 0x1E ? 4
-                                                   : 0;
-        if (length == 0 || i + length > text.size()) return false;
+        const std::size_t length = lead < 0x80             ? 1
+                                   : (lead & 0xE0) == 0xC0 ? 2
+                                   : (lead & 0xF0) == 0xE0 ? 3
+                                   : (lead & 0xF8) == 0xF0 ? 4
+                                                           : 0;
+        if (length == 0) return "a byte that cannot start a UTF-8 character";
+        if (i + length > text.size()) return "a UTF-8 character cut off at the end";
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
         for (std::size_t k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return "a UTF-8 character cut off";
+            code = (code << 6) | (next & 0x3F);
         }
+        static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < kSmallest[length]) return "an overlong UTF-8 sequence";
+        if (code >= 0xD800 && code <= 0xDFFF) return "a UTF-16 surrogate written as UTF-8";
+        if (code > 0x10FFFF) return "a code point above U+10FFFF";
         i += length;
     }
-    return true;
+    return {};
 }
 
 std::string Trim(const std::string& text) {
@@ -48,6 +58,8 @@ std::vector<Problem> CheckList(const std::string& text) {
     std::vector<Problem> problems;
     if (text.empty()) return {{1, "the list is empty"}};
     if (text.back() != '\n') problems.push_back({0, "the last line has no line break"});
+    // A byte-order mark would become part of the first question.
+    if (text.starts_with("\xEF\xBB\xBF")) problems.push_back({1, "byte-order mark at the start"});
     std::size_t lineNo = 0;
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
@@ -56,7 +68,9 @@ std::vector<Problem> CheckList(const std::string& text) {
             problems.push_back({lineNo, "carriage return in the record"});
         }
         if (line.find('\0') != std::string::npos) problems.push_back({lineNo, "NUL byte"});
-        if (!IsValidUtf8(line)) problems.push_back({lineNo, "the record is not valid UTF-8"});
+        if (const std::string problem = Utf8Problem(line); !problem.empty()) {
+            problems.push_back({lineNo, "the record is not valid UTF-8: " + problem});
+        }
         std::vector<std::string> fields(1);
         for (char c : line) {
             if (c == '*') {

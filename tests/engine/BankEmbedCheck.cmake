@@ -36,3 +36,17 @@ run_embed("Вопрос?*А*Б*В*4\n" FALSE "list3.txt:1: error: field 5 must b
 run_embed("Вопрос?*А*Б*В*x\n" FALSE "list3.txt:1: error: field 5 must be 1, 2 or 3")
 run_embed("${GOOD}Вопрос?*А*Б*В*2" FALSE "list3.txt:3: error: the last line has no line break")
 run_embed("Вопрос?*А*Б*В*2\r\n" FALSE "list3.txt:1: error: carriage return")
+
+# Raw bytes that are not well-formed UTF-8, and a byte-order mark.
+string(ASCII 239 187 191 bom)
+string(ASCII 192 175 overlong_slash)
+string(ASCII 224 128 175 overlong_three)
+string(ASCII 237 160 128 surrogate)
+string(ASCII 244 144 128 128 beyond)
+string(ASCII 208 stray_lead)
+run_embed("${bom}Вопрос?*А*Б*В*1\n" FALSE "list3.txt:1: error: byte-order mark")
+run_embed("Вопрос${overlong_slash}?*А*Б*В*1\n" FALSE "list3.txt:1: error: the record is not valid UTF-8: an overlong")
+run_embed("${GOOD}Вопрос${overlong_three}?*А*Б*В*1\n" FALSE "list3.txt:3: error: the record is not valid UTF-8: an overlong")
+run_embed("Вопрос${surrogate}?*А*Б*В*1\n" FALSE "list3.txt:1: error: the record is not valid UTF-8: a UTF-16 surrogate")
+run_embed("Вопрос${beyond}?*А*Б*В*1\n" FALSE "list3.txt:1: error: the record is not valid UTF-8: a code point above")
+run_embed("Вопрос${stray_lead}?*А*Б*В*1\n" FALSE "list3.txt:1: error: the record is not valid UTF-8")
