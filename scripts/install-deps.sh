@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing the program need, when
-# they are missing. Runs apt-get through sudo when not root.
+# they are missing. Runs apt-get through sudo when not root; without root or sudo it says, in
+# Russian, which packages are missing and the command that installs them, and fails.
 #
-#   install-deps.sh            building and running the Linux program
-#   install-deps.sh --tests    and testing it
-#   install-deps.sh --windows  cross-building the Windows program and testing it under Wine
+#   install-deps.sh [--tests | --windows] [PACKAGE ...]
+#     (none)     building and running the Linux program
+#     --tests    and testing it
+#     --windows  cross-building the Windows program and testing it under Wine
+#     PACKAGE    further packages to install along
 set -euo pipefail
 
 packages=(
@@ -12,7 +15,9 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
     fonts-liberation2
 )
-if [[ "${1:-}" == "--tests" ]]; then
+mode="${1:-}"
+[[ "$mode" == --* ]] && shift
+if [[ "$mode" == "--tests" ]]; then
     packages+=(
         libgtest-dev xvfb xauth x11-utils
         clang libclang-rt-14-dev valgrind libbenchmark-dev
@@ -23,7 +28,7 @@ fi
 # The Windows build (scripts/build-windows.sh) and its tests under Wine (tests/windows/run.sh)
 # need no Qt: the cross compiler, GoogleTest's sources, NSIS, Wine and a virtual X server with
 # the tools that find and close windows on it; the X libraries build the start-up timer.
-if [[ "${1:-}" == "--windows" ]]; then
+if [[ "$mode" == "--windows" ]]; then
     packages=(
         cmake g++ make
         g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest nsis
@@ -31,6 +36,8 @@ if [[ "${1:-}" == "--windows" ]]; then
         libx11-dev libxdamage-dev
     )
 fi
+
+packages+=("$@")
 
 missing=()
 for package in "${packages[@]}"; do
@@ -40,8 +47,19 @@ for package in "${packages[@]}"; do
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
-sudo=()
-[[ $(id -u) -ne 0 ]] && sudo=(sudo)
+# sudo resets the environment, so the variable goes through env on the far side of it.
+apt=(env DEBIAN_FRONTEND=noninteractive apt-get)
+if [[ $(id -u) -ne 0 ]]; then
+    if ! command -v sudo >/dev/null; then
+        {
+            echo "Не хватает пакетов Debian: ${missing[*]}"
+            echo "Установите их от имени root (например, после «su -») одной командой:"
+            echo "  apt-get update && apt-get install -y ${missing[*]}"
+        } >&2
+        exit 1
+    fi
+    apt=(sudo "${apt[@]}")
+fi
 echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -q
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q "${missing[@]}"
+"${apt[@]}" update -q
+"${apt[@]}" install -y -q "${missing[@]}"
