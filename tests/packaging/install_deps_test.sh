@@ -7,6 +7,7 @@
 #   install_deps_test.sh SOURCE_DIR
 set -euo pipefail
 source_dir="$1"
+[[ $(id -u) -eq 0 ]] || { echo "skipped: needs root to run as another user"; exit 77; }
 missing=guard-trainer-test-no-such-package
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
