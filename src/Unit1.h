@@ -5,7 +5,8 @@
 #include "ui/ProgramWindow.h"
 #include "ui_Unit1.h"
 
-// The main menu: the way into a study run (through the topic selection) and into an exam.
+// The main menu: the way into a study run (through the topic selection), into an exam, and into
+// a study of the questions answered wrong.
 // Its handlers forward to the main menu's flow.
 class TForm1 : public ProgramWindow, public Ui::TForm1, public MainMenuView {
     Q_OBJECT
@@ -14,13 +15,16 @@ public:
     explicit TForm1(MainMenuFlow& flow);
 
     void FormActivate() { flow_.FormActivate(); }
-    void Button1Click() { flow_.StudyEntry(); }  // "Изучение"
-    void Button2Click() { flow_.ExamStart(); }   // "Экзамен"
+    void Button1Click() { flow_.StudyEntry(); }      // "Изучение"
+    void Button2Click() { flow_.ExamStart(); }       // "Экзамен"
+    void Button3Click() { flow_.MistakesReview(); }  // "Работа над ошибками"
 
     // --- MainMenuView ---
     void Show() override { ShowWindow(); }
     void Hide() override { hide(); }
     void SetCaption(const std::string& caption) override { SetCaptionText(caption); }
+    void SetReviewButton(bool enabled, const std::string& hint) override;
+    void SetVersionText(const std::string& text) override;
 
 protected:
     bool event(QEvent* event) override;

@@ -217,6 +217,7 @@ void TForm2::DataButton4Click() {
             if (other != row) screen_.SetAnswerColour(other, LabelB);
         }
     }
+    Mistakes.Note(DataMemoB.Line(QuestionIndex), right);
     if (right) return;
     ErrorCount = ErrorCount + 1;
     for (int row = 1; row <= kAnswerRows; ++row) {

@@ -5,6 +5,7 @@
 
 #include "engine/Bank.h"
 #include "engine/Colour.h"
+#include "engine/MistakeList.h"
 #include "engine/Protocol.h"
 #include "engine/QuestionScreen.h"
 #include "engine/RandomSource.h"
@@ -72,6 +73,8 @@ public:
     std::string TimeMEdit = "TimeMEdit";
     std::string TimeSEdit = "TimeSEdit";
     TimerFlag Timer1;
+    // The records answered wrong at their latest check, fed by every check (DataButton4Click).
+    MistakeList Mistakes;
 
     int DrawLeft = 0;
     std::string PickedLine;

@@ -1,9 +1,11 @@
 #include "flows/MainMenuFlow.h"
 
+#include "ProgramConfig.h"
 #include "Unit2.h"
 #include "engine/NumberText.h"
 #include "engine/Protocol.h"
 #include "flows/ProgramTexts.h"
+#include "flows/ReviewButton.h"
 #include "flows/RunStart.h"
 
 void MainMenuFlow::FormActivate() {
@@ -13,6 +15,8 @@ void MainMenuFlow::FormActivate() {
     forms_.MainMenu().SetCaption(kProgramTitle);
     forms_.Questions().SetCaption(kProgramTitle);
     forms_.Topics().SetCaption(kTopicScreenTitle);
+    forms_.MainMenu().SetVersionText(std::string(kVersionPrefix) + kProgramVersion);
+    ShowReviewState(forms_.MainMenu(), forms_.Engine().Mistakes);
 }
 
 void MainMenuFlow::StudyEntry() {
@@ -36,6 +40,19 @@ void MainMenuFlow::ExamStart() {
         engine.Timer1.SetEnabled(true);
         engine.FillPool(TopicChoice{});  // the whole bank
         engine.DataEdit1 = DecimalText(kExamQuestionCount);
+        engine.DataButton1Click();
+    });
+}
+
+void MainMenuFlow::MistakesReview() {
+    QuestionWindow& question = forms_.Questions();
+    StartRunFrom(forms_.MainMenu(), question, [&] {
+        question.PrepareRun(RunKind::Study);
+        TForm2& engine = forms_.Engine();
+        engine.Timer1.SetEnabled(false);
+        engine.DataMemoA.Clear();
+        engine.Mistakes.AppendTo(engine.DataMemoA);
+        engine.DataEdit1 = DecimalText(engine.DataMemoA.Count());
         engine.DataButton1Click();
     });
 }

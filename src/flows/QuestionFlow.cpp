@@ -2,6 +2,7 @@
 
 #include "Unit2.h"
 #include "engine/Protocol.h"
+#include "flows/ReviewButton.h"
 
 void QuestionFlow::AnswerRowClick(int row) {
     TForm2& engine = forms_.Engine();
@@ -12,6 +13,7 @@ void QuestionFlow::NextClick() {
     TForm2& engine = forms_.Engine();
     if (engine.StepEdit == AnswerPhase::kAwaiting) {
         engine.DataButton4aClick();
+        ShowReviewState(forms_.MainMenu(), engine.Mistakes);
     } else if (engine.StepEdit == AnswerPhase::kChecked) {
         engine.DataButton5aClick();
     }
@@ -21,6 +23,7 @@ void QuestionFlow::BackClick() {
     TForm2& engine = forms_.Engine();
     if (engine.StepEdit == AnswerPhase::kAwaiting) {
         engine.DataButton4bClick();
+        ShowReviewState(forms_.MainMenu(), engine.Mistakes);
     } else if (engine.StepEdit == AnswerPhase::kChecked) {
         engine.DataButton5bClick();
     }

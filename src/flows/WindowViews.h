@@ -17,8 +17,13 @@ public:
     virtual void SetCaption(const std::string& caption) = 0;
 };
 
-// The main menu: "Изучение" and "Экзамен". It has no state of its own that the flows read.
-class MainMenuView : public WindowView {};
+// The main menu: "Изучение", "Экзамен" and "Работа над ошибками", and the program's version.
+class MainMenuView : public WindowView {
+public:
+    // "Работа над ошибками": enabled or not, with the hint its tooltip gives.
+    virtual void SetReviewButton(bool enabled, const std::string& hint) = 0;
+    virtual void SetVersionText(const std::string& text) = 0;
+};
 
 // The topic screen: "Все темы" and the six topic check boxes.
 class TopicScreenView : public WindowView {

@@ -26,6 +26,15 @@ public:
     void Show() override;
     void Hide() override { visible = false; }
     void SetCaption(const std::string& text) override { caption = text; }
+    void SetReviewButton(bool enabled, const std::string& hint) override {
+        reviewEnabled = enabled;
+        reviewHint = hint;
+    }
+    void SetVersionText(const std::string& text) override { version = text; }
+
+    bool reviewEnabled = false;
+    std::string reviewHint;
+    std::string version;
 };
 
 class FakeTopicScreen : public TopicScreenView, public FakeWindowState {

@@ -1,0 +1,10 @@
+#include "flows/ReviewButton.h"
+
+#include "engine/MistakeList.h"
+#include "flows/ProgramTexts.h"
+#include "flows/WindowViews.h"
+
+void ShowReviewState(MainMenuView& menu, const MistakeList& mistakes) {
+    const bool any = !mistakes.Empty();
+    menu.SetReviewButton(any, any ? kMistakesHint : kNoMistakesHint);
+}
