@@ -153,7 +153,18 @@ wait_for topic_screen || fail "no topic screen"
 click 60 44  # "Все темы" off: the single topics, all ticked, become enabled
 topics_enabled() { look && [[ "$(control_flags Button 1)" == ?e? ]]; }
 wait_for topics_enabled || fail "unticking Все темы does not enable the topics"
-for topic in 2 3 4 5 6; do click 60 $((52 + 40 * topic)); done
+for topic in 1 2 3 4 5 6; do click 60 $((52 + 40 * topic)); done
+click 328 344  # "Начать" with no topic
+no_topics_box() {
+    look
+    [[ "$(grep '^box' <<<"$shown")" == "box${tab}0${tab}" ]] &&
+        grep -q "^control${tab}Static${tab}ve-${tab}Не выбрано тем\$" <<<"$shown"
+}
+wait_for no_topics_box || fail "no message box 'Не выбрано тем' without caption and icon"
+xdotool key --window "$(xdotool getwindowfocus)" Return
+box_gone() { look && ! grep -q '^box' <<<"$shown"; }
+wait_for box_gone || fail "the message box stays after Return"
+click 60 92  # topic 1
 one_topic() {
     look
     local topic

@@ -4,7 +4,10 @@
 //     window<TAB>client width x height<TAB>caption
 // then one line per child control, in their order (the Tab order):
 //     control<TAB>class<TAB>flags<TAB>text
-// where flags are "v" (visible), "e" (enabled) and "c" (checked), each or "-".
+// where flags are "v" (visible), "e" (enabled) and "c" (checked), each or "-". For each visible
+// message box of the program one line
+//     box<TAB>number of icons shown<TAB>caption
+// then its controls as above.
 // clang-format off
 #include <windows.h>
 // clang-format on
@@ -43,17 +46,35 @@ BOOL CALLBACK AddControl(HWND control, LPARAM) {
     std::string flags;
     flags += (style & WS_VISIBLE) != 0 ? 'v' : '-';
     flags += IsWindowEnabled(control) != FALSE ? 'e' : '-';
-    flags += SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED &&
-                     ClassOf(control) == L"Button"
-                 ? 'c'
-                 : '-';
-    output += "control\t" + Utf8(ClassOf(control)) + "\t" + flags + "\t" + Utf8(TextOf(control)) +
-              "\n";
+    flags +=
+        SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED && ClassOf(control) == L"Button"
+            ? 'c'
+            : '-';
+    output +=
+        "control\t" + Utf8(ClassOf(control)) + "\t" + flags + "\t" + Utf8(TextOf(control)) + "\n";
+    return TRUE;
+}
+
+BOOL CALLBACK CountIcon(HWND control, LPARAM count) {
+    const LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
+    if (ClassOf(control) == L"Static" && (style & SS_TYPEMASK) == SS_ICON &&
+        IsWindowVisible(control) != FALSE && SendMessageW(control, STM_GETICON, 0, 0) != 0)
+        ++*reinterpret_cast<int*>(count);
     return TRUE;
 }
 
 BOOL CALLBACK AddWindow(HWND window, LPARAM) {
-    if (ClassOf(window) != L"GuardTrainerWindow" || IsWindowVisible(window) == FALSE) return TRUE;
+    if (IsWindowVisible(window) == FALSE) return TRUE;
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (ClassOf(window) == L"#32770" && process != GetCurrentProcessId()) {
+        int icons = 0;
+        EnumChildWindows(window, CountIcon, reinterpret_cast<LPARAM>(&icons));
+        output += "box\t" + std::to_string(icons) + "\t" + Utf8(TextOf(window)) + "\n";
+        EnumChildWindows(window, AddControl, 0);
+        return TRUE;
+    }
+    if (ClassOf(window) != L"GuardTrainerWindow") return TRUE;
     RECT client{};
     GetClientRect(window, &client);
     output += "window\t" + std::to_string(client.right) + "x" + std::to_string(client.bottom) +
