@@ -15,6 +15,11 @@ FormSet::FormSet(HINSTANCE instance, MessageBoxes& boxes) : topicFlow_(*this, bo
     clock_ = std::make_unique<TickTimer>(instance, *engine_, boxes);
 }
 
+void FormSet::MakeWindows() {
+    questions_->Create();
+    topics_->Create();
+}
+
 FormSet::~FormSet() {
     clock_.reset();
     topics_.reset();

@@ -26,6 +26,10 @@ public:
     FormSet(const FormSet&) = delete;
     FormSet& operator=(const FormSet&) = delete;
 
+    // Makes the question screen's and the topic screen's windows; the main menu's is made when
+    // it is first shown, so it can be on screen first.
+    void MakeWindows();
+
     // --- Forms ---
     MainMenuView& MainMenu() override;
     TForm2& Engine() override;

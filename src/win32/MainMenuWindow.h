@@ -15,6 +15,7 @@ public:
     void SetCaption(const std::string& caption) override { SetCaptionText(caption); }
 
 private:
+    void MakeControls() override;
     void Command(int id) override;
     void Activated() override { flow_.FormActivate(); }
 

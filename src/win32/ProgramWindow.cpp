@@ -51,17 +51,22 @@ ProgramWindow* WindowOf(HWND window) {
 }  // namespace
 
 ProgramWindow::ProgramWindow(HINSTANCE instance, MessageBoxes& boxes, ClientSize client)
-    : boxes_(boxes), client_(client) {
-    const ATOM atom = RegisterWindowClass(instance, WindowProc);
-    window_ = CreateWindowExW(0, MAKEINTATOM(atom), L"", kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                              client.width, client.height, nullptr, nullptr, instance, this);
+    : instance_(instance), boxes_(boxes), client_(client) {}
+
+void ProgramWindow::Create() {
+    if (window_ != nullptr) return;
+    const ATOM atom = RegisterWindowClass(instance_, WindowProc);
+    CreateWindowExW(0, MAKEINTATOM(atom), caption_.c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                    client_.width, client_.height, nullptr, nullptr, instance_, this);
     if (window_ == nullptr) throw std::runtime_error("Не удалось создать окно");
     dpi_ = WindowDpi(window_);
     MakeFonts();
+    MakeControls();
     Layout();
 }
 
 ProgramWindow::~ProgramWindow() {
+    if (window_ == nullptr) return;
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     DestroyWindow(window_);
     DeleteObject(textFont_);
@@ -69,6 +74,7 @@ ProgramWindow::~ProgramWindow() {
 }
 
 void ProgramWindow::ShowNormal() {
+    Create();
     if (!placed_) {
         placed_ = true;
         MONITORINFO monitor{};
@@ -87,13 +93,18 @@ void ProgramWindow::ShowNormal() {
     SetForegroundWindow(window_);
 }
 
+void ProgramWindow::HideWindow() {
+    if (window_ != nullptr) ShowWindow(window_, SW_HIDE);
+}
+
 void ProgramWindow::SetCaptionText(const std::string& caption) {
-    SetWindowTextW(window_, WideText(caption).c_str());
+    caption_ = WideText(caption);
+    if (window_ != nullptr) SetWindowTextW(window_, caption_.c_str());
 }
 
 void ProgramWindow::SetClientHeight(int height) {
     client_.height = height;
-    Layout();
+    if (window_ != nullptr) Layout();
 }
 
 HWND ProgramWindow::AddControl(const wchar_t* className, const std::wstring& text, DWORD style,

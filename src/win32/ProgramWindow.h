@@ -25,7 +25,9 @@ struct DesignedRect {
 // close boxes but no maximise box; grey background and "Courier New" 16 px bold; every position,
 // size and font scaled by the window's DPI and laid out again when it changes. Centred on its
 // monitor when first shown and left where the user puts it afterwards. Closing it ends the
-// program. Every handler of a derived window runs through RunReported.
+// program. Every handler of a derived window runs through RunReported. The Windows window is
+// made by Create, or by the first ShowNormal, so that the main menu can be on screen before the
+// windows shown later are made.
 class ProgramWindow {
 public:
     ProgramWindow(HINSTANCE instance, MessageBoxes& boxes, ClientSize client);
@@ -34,12 +36,14 @@ public:
     ProgramWindow& operator=(const ProgramWindow&) = delete;
 
     HWND Handle() const { return window_; }
+    // Makes the window and its controls, once.
+    void Create();
 
     // Shows the window in its normal state (even when minimised) in front of the others.
     void ShowNormal();
-    void HideWindow() { ShowWindow(window_, SW_HIDE); }
+    void HideWindow();
     // Minimised counts as shown.
-    bool Shown() const { return IsWindowVisible(window_) != FALSE; }
+    bool Shown() const { return window_ != nullptr && IsWindowVisible(window_) != FALSE; }
     void SetCaptionText(const std::string& caption);
     // The client height at 96 DPI; the window keeps its top-left corner.
     void SetClientHeight(int height);
@@ -48,6 +52,9 @@ public:
     static bool PreTranslate(MSG& message);
 
 protected:
+    // Makes the controls with AddControl.
+    virtual void MakeControls() = 0;
+    HINSTANCE Instance() const { return instance_; }
     // Adds a child control; the order of creation is the Tab order.
     HWND AddControl(const wchar_t* className, const std::wstring& text, DWORD style,
                     DesignedRect place, int id = 0, FontKind font = FontKind::Text,
@@ -83,8 +90,10 @@ private:
     HFONT Font(FontKind font) const { return font == FontKind::Text ? textFont_ : statusFont_; }
     int Scaled(int pixels) const;
 
+    HINSTANCE instance_;
     MessageBoxes& boxes_;
     HWND window_ = nullptr;
+    std::wstring caption_;
     ClientSize client_;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
     HFONT textFont_ = nullptr;

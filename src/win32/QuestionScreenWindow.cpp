@@ -45,7 +45,9 @@ std::wstring ButtonText(const std::string& text) {
 
 QuestionScreenWindow::QuestionScreenWindow(HINSTANCE instance, MessageBoxes& boxes,
                                            QuestionFlow& flow)
-    : ProgramWindow(instance, boxes, kQuestionScreenSize), flow_(flow) {
+    : ProgramWindow(instance, boxes, kQuestionScreenSize), flow_(flow) {}
+
+void QuestionScreenWindow::MakeControls() {
     constexpr DWORD kText = SS_LEFT | SS_NOPREFIX | SS_EDITCONTROL;
     constexpr DWORD kButton = WS_TABSTOP | BS_PUSHBUTTON;
     // Created in the Tab order: the three answers, "В меню", "Назад", "Дальше".
@@ -69,7 +71,7 @@ QuestionScreenWindow::QuestionScreenWindow(HINSTANCE instance, MessageBoxes& box
     status_ = AddControl(WC_STATICW, L"", SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX, kStatusPanel, 0,
                          FontKind::Status);
     ShowWindow(status_, SW_HIDE);
-    const wchar_t* overlayClass = AnswerOverlayClass(instance);
+    const wchar_t* overlayClass = AnswerOverlayClass(Instance());
     for (int row = 0; row < kAnswerRows; ++row) {
         Row& r = rows_[static_cast<std::size_t>(row)];
         r.overlay = AddControl(overlayClass, L"", 0, InRow(row, kRowPanel), 0, FontKind::Text,

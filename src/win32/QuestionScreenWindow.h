@@ -43,6 +43,7 @@ private:
         COLORREF colour = 0;
     };
 
+    void MakeControls() override;
     void Command(int id) override;
     bool Key(WPARAM key) override;
     std::optional<COLORREF> TextColour(HWND control) const override;

@@ -26,7 +26,9 @@ void Tick(HWND box, bool ticked) {
 }  // namespace
 
 TopicWindow::TopicWindow(HINSTANCE instance, MessageBoxes& boxes, TopicFlow& flow)
-    : ProgramWindow(instance, boxes, kTopicScreenSize), flow_(flow) {
+    : ProgramWindow(instance, boxes, kTopicScreenSize), flow_(flow) {}
+
+void TopicWindow::MakeControls() {
     constexpr DWORD kBox = WS_TABSTOP | BS_AUTOCHECKBOX;
     constexpr DWORD kButton = WS_TABSTOP | BS_PUSHBUTTON;
     // Created in the Tab order: the topics, "Все темы", "Начать", "Назад".

@@ -23,6 +23,7 @@ public:
     void SetTopicEnabled(int topic, bool enabled) override;
 
 private:
+    void MakeControls() override;
     void Command(int id) override;
     HWND TopicBox(int topic) const;
 

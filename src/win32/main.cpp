@@ -20,6 +20,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     RunReported(boxes, [&] {
         FormSet forms(instance, boxes);
         forms.MainMenu().Show();
+        forms.MakeWindows();
         MSG message;
         while (GetMessageW(&message, nullptr, 0, 0) > 0) {
             if (ProgramWindow::PreTranslate(message)) continue;
