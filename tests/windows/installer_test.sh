@@ -75,7 +75,7 @@ quiet="$(value QuietUninstallString)"
 echo "--- the installed program starts"
 wine "$(winepath -w "$install_dir/guard-trainer.exe")" &
 program=$!
-find_window() { window="$(xdotool search --name "^$title\$" 2>/dev/null | head -n 1)" && [[ -n "$window" ]]; }
+find_window() { window="$(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n 1)" && [[ -n "$window" ]]; }
 wait_for find_window || { kill "$program"; fail "no window titled '$title'"; }
 geometry="$(xwininfo -id "$window")"
 width="$(sed -n 's/^ *Width: //p' <<<"$geometry")"

@@ -1,0 +1,48 @@
+#pragma once
+
+// clang-format off
+#include <windows.h>
+// clang-format on
+
+#include <memory>
+
+#include "flows/Forms.h"
+#include "flows/MainMenuFlow.h"
+#include "flows/QuestionFlow.h"
+#include "flows/TopicFlow.h"
+
+class MainMenuWindow;
+class QuestionScreenWindow;
+class TickTimer;
+class TopicWindow;
+
+// The program's four forms with their screen flows: the three windows and the engine. The
+// question screen is made before the engine, which is given it; the engine's Timer1 is driven
+// by a real timer. Everything lives until the set is destroyed.
+class FormSet final : public Forms {
+public:
+    FormSet(HINSTANCE instance, MessageBoxes& boxes);
+    ~FormSet() override;
+    FormSet(const FormSet&) = delete;
+    FormSet& operator=(const FormSet&) = delete;
+
+    // Makes the question screen's and the topic screen's windows; the main menu's is made when
+    // it is first shown, so it can be on screen first.
+    void MakeWindows();
+
+    // --- Forms ---
+    MainMenuView& MainMenu() override;
+    TForm2& Engine() override;
+    QuestionWindow& Questions() override;
+    TopicScreenView& Topics() override;
+
+private:
+    MainMenuFlow mainMenuFlow_{*this};
+    QuestionFlow questionFlow_{*this};
+    TopicFlow topicFlow_;
+    std::unique_ptr<MainMenuWindow> mainMenu_;
+    std::unique_ptr<QuestionScreenWindow> questions_;
+    std::unique_ptr<TForm2> engine_;
+    std::unique_ptr<TopicWindow> topics_;
+    std::unique_ptr<TickTimer> clock_;
+};

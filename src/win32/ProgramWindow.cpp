@@ -1,0 +1,247 @@
+#include "ProgramWindow.h"
+
+#include <stdexcept>
+
+#include "Dpi.h"
+#include "WideText.h"
+#include "flows/ReportedHandler.h"
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"GuardTrainerWindow";
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr COLORREF kBackground = RGB(209, 209, 209);
+constexpr int kProgramIcon = 1;
+
+// The background brush of every window and control; it lives as long as the program.
+HBRUSH BackgroundBrush() {
+    static const HBRUSH brush = CreateSolidBrush(kBackground);
+    return brush;
+}
+
+ATOM RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
+    static const ATOM atom = [&] {
+        WNDCLASSEXW windowClass{};
+        windowClass.cbSize = sizeof(windowClass);
+        windowClass.lpfnWndProc = procedure;
+        windowClass.hInstance = instance;
+        windowClass.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(kProgramIcon));
+        windowClass.hIconSm = static_cast<HICON>(
+            LoadImageW(instance, MAKEINTRESOURCEW(kProgramIcon), IMAGE_ICON,
+                       GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        windowClass.hbrBackground = BackgroundBrush();
+        windowClass.lpszClassName = kClassName;
+        return RegisterClassExW(&windowClass);
+    }();
+    return atom;
+}
+
+HFONT MakeFont(int height, const wchar_t* face) {
+    // A negative height is the character height: 16 px "Courier New", 24 px "Times New Roman".
+    return CreateFontW(-height, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
+                       face);
+}
+
+ProgramWindow* WindowOf(HWND window) {
+    return reinterpret_cast<ProgramWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+}  // namespace
+
+ProgramWindow::ProgramWindow(HINSTANCE instance, MessageBoxes& boxes, ClientSize client)
+    : instance_(instance), boxes_(boxes), client_(client) {}
+
+void ProgramWindow::Create() {
+    if (window_ != nullptr) return;
+    const ATOM atom = RegisterWindowClass(instance_, WindowProc);
+    CreateWindowExW(0, MAKEINTATOM(atom), caption_.c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                    client_.width, client_.height, nullptr, nullptr, instance_, this);
+    if (window_ == nullptr) throw std::runtime_error("Не удалось создать окно");
+    dpi_ = WindowDpi(window_);
+    MakeFonts();
+    MakeControls();
+    Layout();
+}
+
+ProgramWindow::~ProgramWindow() {
+    if (window_ == nullptr) return;
+    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    DestroyWindow(window_);
+    DeleteObject(textFont_);
+    DeleteObject(statusFont_);
+}
+
+void ProgramWindow::ShowNormal() {
+    Create();
+    if (!placed_) {
+        placed_ = true;
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof(monitor);
+        GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
+        RECT frame{};
+        GetWindowRect(window_, &frame);
+        const RECT& area = monitor.rcWork;
+        const int width = frame.right - frame.left;
+        const int height = frame.bottom - frame.top;
+        SetWindowPos(window_, nullptr, area.left + (area.right - area.left - width) / 2,
+                     area.top + (area.bottom - area.top - height) / 2, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    ShowWindow(window_, SW_SHOWNORMAL);
+    SetForegroundWindow(window_);
+}
+
+void ProgramWindow::HideWindow() {
+    if (window_ != nullptr) ShowWindow(window_, SW_HIDE);
+}
+
+void ProgramWindow::SetCaptionText(const std::string& caption) {
+    caption_ = WideText(caption);
+    if (window_ != nullptr) SetWindowTextW(window_, caption_.c_str());
+}
+
+void ProgramWindow::SetClientHeight(int height) {
+    client_.height = height;
+    if (window_ != nullptr) Layout();
+}
+
+HWND ProgramWindow::AddControl(const wchar_t* className, const std::wstring& text, DWORD style,
+                               DesignedRect place, int id, FontKind font, DWORD exStyle) {
+    HWND control = CreateWindowExW(
+        exStyle, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, Scaled(place.x),
+        Scaled(place.y), Scaled(place.width), Scaled(place.height), window_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+        reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE)), nullptr);
+    if (control == nullptr) throw std::runtime_error("Не удалось создать элемент окна");
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(Font(font)), FALSE);
+    controls_.push_back(Control{control, place, font});
+    return control;
+}
+
+void ProgramWindow::PlaceControl(HWND control, DesignedRect place) {
+    for (Control& entry : controls_) {
+        if (entry.handle != control) continue;
+        entry.place = place;
+        SetWindowPos(control, nullptr, Scaled(place.x), Scaled(place.y), Scaled(place.width),
+                     Scaled(place.height), SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+int ProgramWindow::DesignedTextWidth(const std::wstring& text, FontKind font) const {
+    HDC dc = GetDC(window_);
+    HGDIOBJ previous = SelectObject(dc, Font(font));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, previous);
+    ReleaseDC(window_, dc);
+    return MulDiv(size.cx, USER_DEFAULT_SCREEN_DPI, static_cast<int>(dpi_)) + 1;
+}
+
+void ProgramWindow::Run(const std::function<void()>& handler) { RunReported(boxes_, handler); }
+
+int ProgramWindow::Scaled(int pixels) const { return ScaledPixels(pixels, dpi_); }
+
+void ProgramWindow::MakeFonts() {
+    if (textFont_ != nullptr) DeleteObject(textFont_);
+    if (statusFont_ != nullptr) DeleteObject(statusFont_);
+    textFont_ = MakeFont(Scaled(16), L"Courier New");
+    statusFont_ = MakeFont(Scaled(24), L"Times New Roman");
+}
+
+void ProgramWindow::Layout() {
+    for (const Control& control : controls_) {
+        SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(Font(control.font)),
+                     FALSE);
+        SetWindowPos(control.handle, nullptr, Scaled(control.place.x), Scaled(control.place.y),
+                     Scaled(control.place.width), Scaled(control.place.height),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    const SIZE frame = FrameSize(SIZE{Scaled(client_.width), Scaled(client_.height)}, kStyle, dpi_);
+    SetWindowPos(window_, nullptr, 0, 0, frame.cx, frame.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(window_, nullptr, TRUE);
+}
+
+bool ProgramWindow::PreTranslate(MSG& message) {
+    HWND root = GetAncestor(message.hwnd, GA_ROOT);
+    if (root == nullptr) return false;
+    wchar_t className[64] = {};
+    GetClassNameW(root, className, 64);
+    if (lstrcmpW(className, kClassName) != 0) return false;
+    ProgramWindow* window = WindowOf(root);
+    if (window == nullptr) return false;
+    if (message.message == WM_KEYDOWN) {
+        bool handled = false;
+        window->Run([&] { handled = window->Key(message.wParam); });
+        if (handled) return true;
+    }
+    return IsDialogMessageW(root, &message) != FALSE;
+}
+
+LRESULT CALLBACK ProgramWindow::WindowProc(HWND window, UINT message, WPARAM wParam,
+                                           LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
+        auto* self = static_cast<ProgramWindow*>(create->lpCreateParams);
+        self->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    ProgramWindow* self = WindowOf(window);
+    if (self == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+    return self->Handle(message, wParam, lParam);
+}
+
+LRESULT ProgramWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_CLOSE:
+            // Closing any of the windows ends the program; the windows go with the form set.
+            PostQuitMessage(0);
+            return 0;
+        case WM_COMMAND:
+            if (lParam != 0 && HIWORD(wParam) == BN_CLICKED) {
+                const int id = LOWORD(wParam);
+                Run([this, id] { Command(id); });
+            }
+            return 0;
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN: {
+            HDC dc = reinterpret_cast<HDC>(wParam);
+            const auto colour = TextColour(reinterpret_cast<HWND>(lParam));
+            SetTextColor(dc, colour ? *colour : GetSysColor(COLOR_WINDOWTEXT));
+            SetBkColor(dc, kBackground);
+            return reinterpret_cast<LRESULT>(BackgroundBrush());
+        }
+        case WM_SETCURSOR: {
+            HWND control = reinterpret_cast<HWND>(wParam);
+            if (control != window_ && LOWORD(lParam) == HTCLIENT) {
+                if (HCURSOR cursor = ControlCursor(control)) {
+                    SetCursor(cursor);
+                    return TRUE;
+                }
+                return FALSE;
+            }
+            break;
+        }
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) != WA_INACTIVE) Run([this] { Activated(); });
+            break;
+        case WM_SHOWWINDOW:
+            // Without a window manager a window may never be activated, so being shown counts.
+            if (wParam != FALSE) Run([this] { Activated(); });
+            break;
+        case WM_DPICHANGED: {
+            dpi_ = HIWORD(wParam);
+            const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+            SetWindowPos(window_, nullptr, suggested->left, suggested->top, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            MakeFonts();
+            Layout();
+            return 0;
+        }
+        default:
+            break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+// clang-format off
+#include <windows.h>
+// clang-format on
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ProgramConfig.h"
+
+class MessageBoxes;
+
+// The two fonts of the program's windows.
+enum class FontKind { Text, Status };
+
+// A control's place in its window, in pixels at 96 DPI.
+struct DesignedRect {
+    int x, y, width, height;
+};
+
+// A top-level window of the program: fixed size with a title bar, system menu, minimise and
+// close boxes but no maximise box; grey background and "Courier New" 16 px bold; every position,
+// size and font scaled by the window's DPI and laid out again when it changes. Centred on its
+// monitor when first shown and left where the user puts it afterwards. Closing it ends the
+// program. Every handler of a derived window runs through RunReported. The Windows window is
+// made by Create, or by the first ShowNormal, so that the main menu can be on screen before the
+// windows shown later are made.
+class ProgramWindow {
+public:
+    ProgramWindow(HINSTANCE instance, MessageBoxes& boxes, ClientSize client);
+    virtual ~ProgramWindow();
+    ProgramWindow(const ProgramWindow&) = delete;
+    ProgramWindow& operator=(const ProgramWindow&) = delete;
+
+    HWND Handle() const { return window_; }
+    // Makes the window and its controls, once.
+    void Create();
+
+    // Shows the window in its normal state (even when minimised) in front of the others.
+    void ShowNormal();
+    void HideWindow();
+    // Minimised counts as shown.
+    bool Shown() const { return window_ != nullptr && IsWindowVisible(window_) != FALSE; }
+    void SetCaptionText(const std::string& caption);
+    // The client height at 96 DPI; the window keeps its top-left corner.
+    void SetClientHeight(int height);
+
+    // Keyboard handling of the message loop: a window's own keys, then Tab and the dialog keys.
+    static bool PreTranslate(MSG& message);
+
+protected:
+    // Makes the controls with AddControl.
+    virtual void MakeControls() = 0;
+    HINSTANCE Instance() const { return instance_; }
+    // Adds a child control; the order of creation is the Tab order.
+    HWND AddControl(const wchar_t* className, const std::wstring& text, DWORD style,
+                    DesignedRect place, int id = 0, FontKind font = FontKind::Text,
+                    DWORD exStyle = 0);
+    // Gives a control a new place at 96 DPI.
+    void PlaceControl(HWND control, DesignedRect place);
+    // The width in pixels at 96 DPI of a text in a font.
+    int DesignedTextWidth(const std::wstring& text, FontKind font) const;
+    void Run(const std::function<void()>& handler);
+
+    // A click (BN_CLICKED, STN_CLICKED) of the control with this id.
+    virtual void Command(int /*id*/) {}
+    // A key pressed in the window; true when it is handled.
+    virtual bool Key(WPARAM /*key*/) { return false; }
+    // The text colour of a static or button control, when it is not the window-text colour.
+    virtual std::optional<COLORREF> TextColour(HWND /*control*/) const { return std::nullopt; }
+    // The cursor over a control, when it is not the control's own.
+    virtual HCURSOR ControlCursor(HWND /*control*/) const { return nullptr; }
+    // The window has been activated or is being shown.
+    virtual void Activated() {}
+
+private:
+    struct Control {
+        HWND handle;
+        DesignedRect place;
+        FontKind font;
+    };
+
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    void MakeFonts();
+    void Layout();
+    HFONT Font(FontKind font) const { return font == FontKind::Text ? textFont_ : statusFont_; }
+    int Scaled(int pixels) const;
+
+    HINSTANCE instance_;
+    MessageBoxes& boxes_;
+    HWND window_ = nullptr;
+    std::wstring caption_;
+    ClientSize client_;
+    UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
+    HFONT textFont_ = nullptr;
+    HFONT statusFont_ = nullptr;
+    std::vector<Control> controls_;
+    bool placed_ = false;
+};

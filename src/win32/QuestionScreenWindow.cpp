@@ -1,0 +1,199 @@
+#include "QuestionScreenWindow.h"
+
+// clang-format off
+#include <windows.h>
+#include <commctrl.h>
+// clang-format on
+
+#include "AnswerOverlay.h"
+#include "WideText.h"
+#include "engine/Errors.h"
+#include "engine/NumberText.h"
+
+namespace {
+
+enum : int { kNextButton = 100, kBackButton, kMenuButton, kFirstRadio, kFirstLabel = 110 };
+
+// The places of the layout at 96 DPI. Each answer row is a panel of 665x65; its radio button,
+// label and overlay sit inside it.
+constexpr DesignedRect kQuestionPanel{16, 32, 681, 97};
+constexpr DesignedRect kQuestionLabel{32, 40, 657, 65};
+constexpr int kRowLeft = 24;
+constexpr int kRowTops[kAnswerRows] = {160, 232, 304};
+constexpr DesignedRect kRowPanel{0, 0, 665, 65};
+constexpr DesignedRect kRadioInRow{16, 8, 17, 25};
+constexpr DesignedRect kLabelInRow{48, 8, 601, 57};
+constexpr DesignedRect kPosition{472, 400, 81, 18};
+constexpr DesignedRect kStatusPanel{16, 440, 681, 81};
+constexpr COLORREF kStatusColour = RGB(255, 0, 0);
+
+constexpr DesignedRect InRow(int row, DesignedRect place) {
+    return {kRowLeft + place.x, kRowTops[row] + place.y, place.width, place.height};
+}
+
+// A button's text takes "&" as the mark of an access key; the answer's own "&" must stay one.
+std::wstring ButtonText(const std::string& text) {
+    std::wstring escaped;
+    for (wchar_t character : WideText(text)) {
+        escaped += character;
+        if (character == L'&') escaped += L'&';
+    }
+    return escaped;
+}
+
+}  // namespace
+
+QuestionScreenWindow::QuestionScreenWindow(HINSTANCE instance, MessageBoxes& boxes,
+                                           QuestionFlow& flow)
+    : ProgramWindow(instance, boxes, kQuestionScreenSize), flow_(flow) {}
+
+void QuestionScreenWindow::MakeControls() {
+    constexpr DWORD kText = SS_LEFT | SS_NOPREFIX | SS_EDITCONTROL;
+    constexpr DWORD kButton = WS_TABSTOP | BS_PUSHBUTTON;
+    // Created in the Tab order: the three answers, "В меню", "Назад", "Дальше".
+    for (int row = 0; row < kAnswerRows; ++row) {
+        Row& r = rows_[static_cast<std::size_t>(row)];
+        // Not BS_AUTORADIOBUTTON: the handlers keep exactly one answer checked. The window
+        // text names the button for screen readers; the label beside it shows the answer.
+        r.radio = AddControl(WC_BUTTONW, L"", WS_TABSTOP | BS_RADIOBUTTON, InRow(row, kRadioInRow),
+                             kFirstRadio + row);
+        r.label = AddControl(WC_STATICW, L"", kText | SS_NOTIFY, InRow(row, kLabelInRow),
+                             kFirstLabel + row);
+        r.colour = GetSysColor(COLOR_WINDOWTEXT);
+    }
+    AddControl(WC_BUTTONW, L"В меню", kButton, {24, 392, 137, 33}, kMenuButton);
+    back_ = AddControl(WC_BUTTONW, L"Назад", kButton, {312, 392, 137, 33}, kBackButton);
+    next_ = AddControl(WC_BUTTONW, L"Дальше", kButton, {560, 392, 137, 33}, kNextButton);
+    question_ =
+        AddControl(WC_STATICW, L"", SS_CENTER | SS_NOPREFIX | SS_EDITCONTROL, kQuestionLabel);
+    AddControl(WC_STATICW, L"", SS_BLACKFRAME, kQuestionPanel);
+    position_ = AddControl(WC_STATICW, L"", SS_LEFT | SS_NOPREFIX, kPosition);
+    status_ = AddControl(WC_STATICW, L"", SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX, kStatusPanel, 0,
+                         FontKind::Status);
+    ShowWindow(status_, SW_HIDE);
+    const wchar_t* overlayClass = AnswerOverlayClass(Instance());
+    for (int row = 0; row < kAnswerRows; ++row) {
+        Row& r = rows_[static_cast<std::size_t>(row)];
+        r.overlay = AddControl(overlayClass, L"", 0, InRow(row, kRowPanel), 0, FontKind::Text,
+                               WS_EX_TRANSPARENT);
+        // Above the row's controls, so that it is the one hit by the mouse.
+        SetWindowPos(r.overlay, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        ShowWindow(r.overlay, SW_HIDE);
+    }
+}
+
+QuestionScreenWindow::Row& QuestionScreenWindow::RowAt(int row) {
+    if (row < 1 || row > kAnswerRows) throw RangeError("Нет ответа с номером " + DecimalText(row));
+    return rows_[static_cast<std::size_t>(row - 1)];
+}
+
+const QuestionScreenWindow::Row& QuestionScreenWindow::RowAt(int row) const {
+    return const_cast<QuestionScreenWindow*>(this)->RowAt(row);
+}
+
+void QuestionScreenWindow::Command(int id) {
+    if (id >= kFirstRadio && id < kFirstRadio + kAnswerRows)
+        flow_.AnswerRowClick(id - kFirstRadio + 1);
+    if (id >= kFirstLabel && id < kFirstLabel + kAnswerRows)
+        flow_.AnswerRowClick(id - kFirstLabel + 1);
+    if (id == kNextButton) flow_.NextClick();
+    if (id == kBackButton) flow_.BackClick();
+    if (id == kMenuButton) flow_.MenuClick();
+}
+
+bool QuestionScreenWindow::Key(WPARAM key) {
+    // Keys 1 to 3 (main or keypad) act as a click on that answer row.
+    int row = 0;
+    if (key >= '1' && key < '1' + kAnswerRows) row = static_cast<int>(key - '0');
+    if (key >= VK_NUMPAD1 && key < VK_NUMPAD1 + kAnswerRows)
+        row = static_cast<int>(key - VK_NUMPAD0);
+    if (row == 0) return false;
+    flow_.AnswerRowClick(row);
+    return true;
+}
+
+std::optional<COLORREF> QuestionScreenWindow::TextColour(HWND control) const {
+    if (control == status_) return kStatusColour;
+    for (const Row& row : rows_) {
+        if (control == row.label) return row.colour;
+    }
+    return std::nullopt;
+}
+
+HCURSOR QuestionScreenWindow::ControlCursor(HWND control) const {
+    // The hand over the answers; over a shown overlay the overlay's arrow.
+    for (const Row& row : rows_) {
+        if (control == row.label || control == row.radio) return LoadCursorW(nullptr, IDC_HAND);
+    }
+    return nullptr;
+}
+
+void QuestionScreenWindow::PrepareRun(RunKind kind) {
+    const bool exam = kind == RunKind::Exam;
+    if (exam) SetWindowTextW(status_, L"");
+    ShowWindow(status_, exam ? SW_SHOWNA : SW_HIDE);
+    SetClientHeight(exam ? kStatusPanel.y + kStatusPanel.height : kStatusPanel.y);
+}
+
+void QuestionScreenWindow::SetQuestionText(const std::string& text) {
+    SetWindowTextW(question_, WideText(text).c_str());
+}
+
+void QuestionScreenWindow::SetAnswerText(int row, const std::string& text) {
+    Row& r = RowAt(row);
+    SetWindowTextW(r.label, WideText(text).c_str());
+    SetWindowTextW(r.radio, ButtonText(text).c_str());
+}
+
+void QuestionScreenWindow::SetAnswerColour(int row, Rgb colour) {
+    Row& r = RowAt(row);
+    r.colour = RGB(colour.red, colour.green, colour.blue);
+    InvalidateRect(r.label, nullptr, TRUE);
+}
+
+Rgb QuestionScreenWindow::WindowTextColour() const {
+    const COLORREF colour = GetSysColor(COLOR_WINDOWTEXT);
+    return Rgb{GetRValue(colour), GetGValue(colour), GetBValue(colour)};
+}
+
+bool QuestionScreenWindow::AnswerChecked(int row) const {
+    return SendMessageW(RowAt(row).radio, BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void QuestionScreenWindow::SetAnswerChecked(int row, bool checked) {
+    SendMessageW(RowAt(row).radio, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void QuestionScreenWindow::SetAnswerEnabled(int row, bool enabled) {
+    EnableWindow(RowAt(row).radio, enabled ? TRUE : FALSE);
+}
+
+void QuestionScreenWindow::SetOverlayVisible(int row, bool visible) {
+    ShowWindow(RowAt(row).overlay, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void QuestionScreenWindow::SetNextEnabled(bool enabled) {
+    EnableWindow(next_, enabled ? TRUE : FALSE);
+}
+
+void QuestionScreenWindow::SetBackEnabled(bool enabled) {
+    EnableWindow(back_, enabled ? TRUE : FALSE);
+}
+
+void QuestionScreenWindow::SetPositionText(const std::string& text) {
+    // The label grows with its text, as "213 / 213" is wider than its designed place.
+    const std::wstring position = WideText(text);
+    SetWindowTextW(position_, position.c_str());
+    DesignedRect place = kPosition;
+    place.width = DesignedTextWidth(position, FontKind::Text);
+    PlaceControl(position_, place);
+}
+
+void QuestionScreenWindow::SetStatusText(const std::string& text) {
+    SetWindowTextW(status_, WideText(text).c_str());
+}
+
+bool QuestionScreenWindow::StatusPanelVisible() const {
+    // The panel's own visibility setting, kept while the window is hidden.
+    return (GetWindowLongPtrW(status_, GWL_STYLE) & WS_VISIBLE) != 0;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+
+#include "ProgramWindow.h"
+#include "engine/Protocol.h"
+#include "flows/QuestionFlow.h"
+#include "flows/WindowViews.h"
+
+// The question screen: one question with three answer rows, Next, Back and Menu, the position
+// text and, during an exam, the status panel with the time left and the errors. The quiz engine
+// fills it through the QuestionScreen interface; its clicks and keys go to the question
+// screen's flow.
+class QuestionScreenWindow final : public ProgramWindow, public QuestionWindow {
+public:
+    QuestionScreenWindow(HINSTANCE instance, MessageBoxes& boxes, QuestionFlow& flow);
+
+    // --- QuestionWindow ---
+    bool Visible() const override { return Shown(); }
+    void Show() override { ShowNormal(); }
+    void Hide() override { HideWindow(); }
+    void SetCaption(const std::string& caption) override { SetCaptionText(caption); }
+    void PrepareRun(RunKind kind) override;
+    void SetQuestionText(const std::string& text) override;
+    void SetAnswerText(int row, const std::string& text) override;
+    void SetAnswerColour(int row, Rgb colour) override;
+    Rgb WindowTextColour() const override;
+    bool AnswerChecked(int row) const override;
+    void SetAnswerChecked(int row, bool checked) override;
+    void SetAnswerEnabled(int row, bool enabled) override;
+    void SetOverlayVisible(int row, bool visible) override;
+    void SetNextEnabled(bool enabled) override;
+    void SetBackEnabled(bool enabled) override;
+    void SetPositionText(const std::string& text) override;
+    void SetStatusText(const std::string& text) override;
+    bool StatusPanelVisible() const override;
+
+private:
+    struct Row {
+        HWND radio = nullptr;
+        HWND label = nullptr;
+        HWND overlay = nullptr;
+        COLORREF colour = 0;
+    };
+
+    void MakeControls() override;
+    void Command(int id) override;
+    bool Key(WPARAM key) override;
+    std::optional<COLORREF> TextColour(HWND control) const override;
+    HCURSOR ControlCursor(HWND control) const override;
+    Row& RowAt(int row);
+    const Row& RowAt(int row) const;
+
+    QuestionFlow& flow_;
+    std::array<Row, kAnswerRows> rows_{};
+    HWND question_ = nullptr;
+    HWND next_ = nullptr;
+    HWND back_ = nullptr;
+    HWND position_ = nullptr;
+    HWND status_ = nullptr;
+};

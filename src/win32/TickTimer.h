@@ -1,0 +1,26 @@
+#pragma once
+
+// clang-format off
+#include <windows.h>
+// clang-format on
+
+class MessageBoxes;
+class TForm2;
+
+// The real one-second timer behind the engine's Timer1: a Windows timer on a message-only window
+// runs while the engine's timer flag is set, and each of its ticks is the engine's Timer1Timer.
+class TickTimer {
+public:
+    TickTimer(HINSTANCE instance, TForm2& engine, MessageBoxes& boxes);
+    ~TickTimer();
+    TickTimer(const TickTimer&) = delete;
+    TickTimer& operator=(const TickTimer&) = delete;
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void Run(bool running);
+
+    TForm2& engine_;
+    MessageBoxes& boxes_;
+    HWND window_ = nullptr;
+};

@@ -1,0 +1,193 @@
+#!/usr/bin/env bash
+# The Windows program under Wine, used the way a user uses it: the main menu appears with its
+# caption and size; an exam is sat to its result by clicks and number keys, some answers right
+# and some wrong (looked up in the bank), and the result must count the wrong ones; a study run
+# of one topic shows every question of that topic; closing a window ends the program. What the
+# windows show is read through the Windows API by window_probe.exe.
+#
+#   program_test.sh PROGRAM.exe PROBE.exe BANK_DIR
+#
+# Runs in the Wine prefix named by WINEPREFIX, on the X display named by DISPLAY (Xvfb), as
+# tests/windows/run.sh sets them up; without them the test is skipped (exit status 77).
+set -euo pipefail
+program_exe="$1" probe_exe="$2" bank="$3"
+
+if [[ -z "${WINEPREFIX:-}" || -z "${DISPLAY:-}" ]]; then
+    echo "needs WINEPREFIX and DISPLAY: run tests/windows/run.sh" >&2
+    exit 77
+fi
+export WINEDEBUG=-all
+title="Тест на охранника 4, 5, 6 разряд"
+tab=$'\t'
+program=""
+fail() {
+    echo "FAIL: $*" >&2
+    echo "--- the program's windows:" >&2
+    probe >&2 || true
+    [[ -n "$program" ]] && kill "$program" 2>/dev/null
+    exit 1
+}
+probe() { wine "$probe_exe" | tr -d '\r'; }
+# Waits up to 20 s for a command to succeed.
+wait_for() {
+    local tries
+    for ((tries = 0; tries < 100; tries++)); do
+        "$@" && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
+# --- Reading the windows (the probe's output in $shown)
+shown=""
+look() { shown="$(probe)"; }
+# The one visible window: "WIDTHxHEIGHT<TAB>caption".
+only_window() { [[ "$(grep -c '^window' <<<"$shown")" == 1 ]] && grep '^window' <<<"$shown" | cut -f2-; }
+# Field 4 (the text) of the n-th control of a class.
+control_text() { grep "^control${tab}$1${tab}" <<<"$shown" | sed -n "$2p" | cut -f4; }
+control_flags() { grep "^control${tab}$1${tab}" <<<"$shown" | sed -n "$2p" | cut -f3; }
+# The question screen's statics in their order: three answers, question, frame, position, status.
+answer_text() { control_text Static "$1"; }
+question_text() { control_text Static 4; }
+position_text() { control_text Static 6; }
+status_text() { control_text Static 7; }
+status_flags() { control_flags Static 7; }
+radio_flags() { control_flags Button "$1"; }
+overlay_flags() { control_flags GuardTrainerOverlay "$1"; }
+
+screen_is() {  # SIZE and what the position label says
+    look
+    [[ "$(only_window)" == "$1$tab$title" && "$(position_text)" == "$2" ]]
+}
+answers_open() {
+    look
+    local row
+    for row in 1 2 3; do
+        [[ "$(radio_flags "$row")" == ?e? && "$(overlay_flags "$row")" == -* ]] || return 1
+    done
+}
+answers_checked() {  # the answers are closed, only ROW's radio button checked
+    look
+    local row
+    for row in 1 2 3; do
+        [[ "$(radio_flags "$row")" == ?-? && "$(overlay_flags "$row")" == v* ]] || return 1
+    done
+}
+only_checked() {
+    look
+    local row expected
+    for row in 1 2 3; do
+        expected=-
+        [[ "$row" == "$1" ]] && expected=c
+        [[ "$(radio_flags "$row")" == ??"$expected" ]] || return 1
+    done
+}
+# The number of the right answer to the question on screen, from the bank's record of it.
+right_answer() {
+    local record
+    record="$(grep -hF -- "$(question_text)*$(answer_text 1)*$(answer_text 2)*$(answer_text 3)*" \
+        "$bank"/DataMemo*.txt | head -n 1 | tr -d '\r')"
+    [[ -n "$record" ]] || fail "question '$(question_text)' not in the bank"
+    echo "${record##*\*}"
+}
+
+# --- Acting on the window in front, at client coordinates (96 DPI: the X window is the client)
+window=""
+front() {
+    window="$(xdotool search --onlyvisible --name "^$title\$|^Выбор тем\$" 2>/dev/null | head -n 1)"
+    [[ -n "$window" ]]
+}
+click() { wait_for front && xdotool mousemove --window "$window" "$1" "$2" click 1; }
+press() { wait_for front && xdotool windowfocus --sync "$window" key --clearmodifiers "$1"; }
+next_button() { click 628 408; }
+row_label() { click 122 $((150 + 72 * $1)); }
+
+echo "--- the main menu"
+wine "$program_exe" &
+program=$!
+main_menu() { look && [[ "$(only_window)" == "321x240$tab$title" ]]; }
+wait_for main_menu || fail "no main menu of 321x240 titled '$title'"
+[[ "$(control_text Button 1)/$(control_text Button 2)" == "Изучение/Экзамен" ]] ||
+    fail "the main menu's buttons are wrong"
+
+echo "--- an exam: right answers to odd questions, wrong ones to even questions"
+click 164 96  # "Экзамен"
+wrong=0
+for ((question = 1; question <= 10; question++)); do
+    wait_for screen_is 714x521 "$question / 10" || fail "question $question of the exam not shown"
+    wait_for answers_open || fail "the answers of question $question are not open"
+    right="$(right_answer)"
+    choice="$right"
+    if ((question % 2 == 0)); then
+        choice=$((right % 3 + 1))
+        wrong=$((wrong + 1))
+    fi
+    # Half of the choices by number key, half by a click on the answer's text.
+    if ((question % 4 < 2)); then press "$choice"; else row_label "$choice"; fi
+    wait_for only_checked "$choice" || fail "answer $choice of question $question not selected"
+    if ((question == 1)); then
+        clock() { look && [[ "$(status_text)" == "Осталось времени: 9 мин."* ]]; }
+        wait_for clock || fail "the exam clock does not run"
+    fi
+    next_button  # check
+    wait_for answers_checked || fail "question $question not checked"
+    # Closed answers take no choice.
+    press "$((choice % 3 + 1))"
+    sleep 0.5
+    only_checked "$choice" || fail "a closed answer of question $question took a key"
+    next_button  # move on
+done
+result() { look && [[ "$(status_text)" == "Экзамен закончен    (Ошибок: "* ]]; }
+wait_for result || fail "no exam result"
+[[ "$(status_text)" == "Экзамен закончен    (Ошибок: $wrong)" ]] ||
+    fail "the result is '$(status_text)', $wrong answers were wrong"
+[[ "$(control_flags Button 6)" == ?-? ]] || fail "Next is enabled after the result"
+echo "$(status_text)"
+
+echo "--- a study run of topic 1"
+click 92 408  # "В меню"
+wait_for main_menu || fail "В меню does not bring back the main menu"
+click 164 48  # "Изучение"
+topic_screen() { look && [[ "$(only_window)" == "474x387${tab}Выбор тем" ]]; }
+wait_for topic_screen || fail "no topic screen"
+click 60 44  # "Все темы" off: the single topics, all ticked, become enabled
+topics_enabled() { look && [[ "$(control_flags Button 1)" == ?e? ]]; }
+wait_for topics_enabled || fail "unticking Все темы does not enable the topics"
+for topic in 1 2 3 4 5 6; do click 60 $((52 + 40 * topic)); done
+click 328 344  # "Начать" with no topic
+no_topics_box() {
+    look
+    [[ "$(grep '^box' <<<"$shown")" == "box${tab}0${tab}" ]] &&
+        grep -q "^control${tab}Static${tab}ve-${tab}Не выбрано тем\$" <<<"$shown"
+}
+wait_for no_topics_box || fail "no message box 'Не выбрано тем' without caption and icon"
+xdotool key --window "$(xdotool getwindowfocus)" Return
+box_gone() { look && ! grep -q '^box' <<<"$shown"; }
+wait_for box_gone || fail "the message box stays after Return"
+click 60 92  # topic 1
+one_topic() {
+    look
+    local topic
+    [[ "$(control_flags Button 1)" == vec ]] || return 1
+    for topic in 2 3 4 5 6 7; do [[ "$(control_flags Button "$topic")" == ve- ]] || return 1; done
+}
+wait_for one_topic || fail "topic 1 alone is not ticked"
+click 328 344  # "Начать"
+topic_questions="$(grep -c . "$bank/DataMemo1.txt")"
+wait_for screen_is 714x440 "1 / $topic_questions" || fail "the study run of topic 1 not shown"
+[[ "$(status_flags)" == -* ]] || fail "the status panel shows in study"
+wait_for answers_open || fail "the answers of the study run are not open"
+row_label "$(right_answer)"
+next_button
+wait_for answers_checked || fail "the study question not checked"
+next_button
+wait_for screen_is 714x440 "2 / $topic_questions" || fail "the study run does not move on"
+
+echo "--- closing the window ends the program"
+wait_for front
+xdotool windowfocus --sync "$window" key --clearmodifiers alt+F4
+ended() { ! kill -0 "$program" 2>/dev/null; }
+wait_for ended || fail "the program still runs after its window was closed"
+wait "$program" || fail "the program ended with status $?"
+program=""
+echo "exam sat, study run shown, program closed"
