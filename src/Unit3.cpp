@@ -1,5 +1,6 @@
 #include "Unit3.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 
 #include "engine/Errors.h"
@@ -13,8 +14,9 @@ TForm3::TForm3(QuestionFlow& flow) : flow_(flow) {
     TimePanel->setVisible(false);
     FinishDesign();
 
-    rows_ = {Row{Panel1, Label1, RadioButton1, Image1}, Row{Panel2, Label2, RadioButton2, Image2},
-             Row{Panel3, Label3, RadioButton3, Image3}};
+    rows_ = {Row{Panel1, Mark1, Label1, RadioButton1, Image1},
+             Row{Panel2, Mark2, Label2, RadioButton2, Image2},
+             Row{Panel3, Mark3, Label3, RadioButton3, Image3}};
     for (const Row& row : rows_) {
         // The overlays cover their whole row once, since the rows never change size. Shown,
         // an overlay takes the clicks meant for the answer text and paints nothing over it.
@@ -38,6 +40,7 @@ const TForm3::Row& TForm3::RowAt(int row) const {
     return rows_[static_cast<std::size_t>(row - 1)];
 }
 
+QLabel* TForm3::AnswerMarkLabel(int row) const { return RowAt(row).mark; }
 ClickLabel* TForm3::AnswerLabel(int row) const { return RowAt(row).label; }
 AnswerRadioButton* TForm3::AnswerRadio(int row) const { return RowAt(row).radio; }
 QWidget* TForm3::Image(int row) const { return RowAt(row).image; }
@@ -49,7 +52,22 @@ void TForm3::keyPressEvent(QKeyEvent* event) {
         GuardApplication::RunGuarded([this, row] { flow_.AnswerRowClick(row); });
         return;
     }
-    ProgramWindow::keyPressEvent(event);
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // Enter does what "Дальше" does, unless another button has the focus.
+            if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button != nullptr) {
+                button->click();
+            } else {
+                Button1->click();  // nothing while it is disabled
+            }
+            return;
+        case Qt::Key_F2:
+            GuardApplication::RunGuarded([this] { flow_.SayTime(); });
+            return;
+        default:
+            ProgramWindow::keyPressEvent(event);
+    }
 }
 
 void TForm3::PrepareRun(RunKind kind) {
@@ -102,4 +120,23 @@ void TForm3::SetPositionText(const std::string& text) {
 
 void TForm3::SetStatusText(const std::string& text) {
     TimePanel->setText(QString::fromStdString(text));
+}
+
+void TForm3::SetAnswerMark(int row, AnswerMark mark) {
+    QLabel* label = RowAt(row).mark;
+    label->setText(mark == AnswerMark::Right   ? QStringLiteral("✓")
+                   : mark == AnswerMark::Wrong ? QStringLiteral("✗")
+                                               : QString());
+    label->setAccessibleName(mark == AnswerMark::Right ? QStringLiteral("верный ответ")
+                             : mark == AnswerMark::Wrong ? QStringLiteral("неверный ответ")
+                                                         : QString());
+}
+
+void TForm3::Announce(const std::string& text) {
+    // The text becomes the description of the widget with the focus, and the change is reported:
+    // a screen reader reads out a change of the focused object's description.
+    QWidget* target = focusWidget() != nullptr ? focusWidget() : this;
+    target->setAccessibleDescription(QString::fromStdString(text));
+    QAccessibleEvent event(target, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
 }

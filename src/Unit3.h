@@ -27,6 +27,7 @@ public:
     void Button3Click() { flow_.MenuClick(); }  // "В меню"
 
     // Rows 1 to 3.
+    QLabel* AnswerMarkLabel(int row) const;
     ClickLabel* AnswerLabel(int row) const;
     AnswerRadioButton* AnswerRadio(int row) const;
     QWidget* Image(int row) const;
@@ -50,6 +51,8 @@ public:
     void SetPositionText(const std::string& text) override;
     void SetStatusText(const std::string& text) override;
     bool StatusPanelVisible() const override { return !TimePanel->isHidden(); }
+    void SetAnswerMark(int row, AnswerMark mark) override;
+    void Announce(const std::string& text) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -57,6 +60,7 @@ protected:
 private:
     struct Row {
         QFrame* panel;
+        QLabel* mark;
         ClickLabel* label;
         AnswerRadioButton* radio;
         QWidget* image;

@@ -5,6 +5,7 @@
 #include "engine/NumberText.h"
 #include "engine/Protocol.h"
 #include "flows/ProgramTexts.h"
+#include "flows/QuestionFeedback.h"
 #include "flows/ReviewButton.h"
 #include "flows/RunStart.h"
 
@@ -42,6 +43,7 @@ void MainMenuFlow::ExamStart() {
         engine.DataEdit1 = DecimalText(kExamQuestionCount);
         engine.DataButton1Click();
     });
+    SayQuestionShown(forms_);
 }
 
 void MainMenuFlow::MistakesReview() {
@@ -55,4 +57,5 @@ void MainMenuFlow::MistakesReview() {
         engine.DataEdit1 = DecimalText(engine.DataMemoA.Count());
         engine.DataButton1Click();
     });
+    SayQuestionShown(forms_);
 }

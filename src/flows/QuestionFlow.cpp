@@ -2,7 +2,11 @@
 
 #include "Unit2.h"
 #include "engine/Protocol.h"
+#include "flows/MessageBoxes.h"
+#include "flows/ProgramTexts.h"
+#include "flows/QuestionFeedback.h"
 #include "flows/ReviewButton.h"
+#include "flows/SpokenTexts.h"
 
 void QuestionFlow::AnswerRowClick(int row) {
     TForm2& engine = forms_.Engine();
@@ -11,25 +15,52 @@ void QuestionFlow::AnswerRowClick(int row) {
 
 void QuestionFlow::NextClick() {
     TForm2& engine = forms_.Engine();
+    const RunMoment before = MomentOf(engine);
     if (engine.StepEdit == AnswerPhase::kAwaiting) {
         engine.DataButton4aClick();
         ShowReviewState(forms_.MainMenu(), engine.Mistakes);
     } else if (engine.StepEdit == AnswerPhase::kChecked) {
         engine.DataButton5aClick();
     }
+    SayWhatChanged(forms_, before);
 }
 
 void QuestionFlow::BackClick() {
     TForm2& engine = forms_.Engine();
+    const RunMoment before = MomentOf(engine);
     if (engine.StepEdit == AnswerPhase::kAwaiting) {
         engine.DataButton4bClick();
         ShowReviewState(forms_.MainMenu(), engine.Mistakes);
     } else if (engine.StepEdit == AnswerPhase::kChecked) {
         engine.DataButton5bClick();
     }
+    SayWhatChanged(forms_, before);
 }
 
 void QuestionFlow::MenuClick() {
     forms_.Questions().Hide();
     forms_.MainMenu().Show();
+}
+
+void QuestionFlow::Tick() {
+    TForm2& engine = forms_.Engine();
+    engine.Timer1Timer();
+    // Each whole minute, shown as 60 seconds, is said while the exam is on screen.
+    const QuestionWindow& screen = forms_.Questions();
+    if (engine.Timer1.Enabled() && screen.Visible() && screen.StatusPanelVisible() &&
+        engine.TimeSEdit == kExamStartSeconds) {
+        SayWhereTheRunStands(forms_);
+    }
+}
+
+void QuestionFlow::SayTime() { SayWhereTheRunStands(forms_); }
+
+void QuestionFlow::ReturnToMenu() {
+    MenuClick();
+    const TForm2& engine = forms_.Engine();
+    // An exam moves only forward, and a question is checked before the move: the questions
+    // before the shown one were answered, and the shown one too once checked.
+    const int answered = engine.QuestionIndex + (engine.StepEdit == AnswerPhase::kChecked ? 1 : 0);
+    boxes_.Message(kProgramTitle,
+                   TimeOutMessage(answered, engine.DataMemoB.Count(), engine.ErrorCount));
 }

@@ -2,11 +2,14 @@
 
 #include "flows/Forms.h"
 
-// What the question screen's handlers do: selecting an answer row, Next and Back, and Menu.
-// It is also the Menu action the exam clock performs when the time is over.
+class MessageBoxes;
+
+// What the question screen's handlers do: selecting an answer row, Next and Back, Menu, the
+// clock's ticks and the request for the time left. It is also the Menu action the exam clock
+// performs when the time is over, which then tells the exam's result in a message box.
 class QuestionFlow : public MenuAction {
 public:
-    explicit QuestionFlow(Forms& forms) : forms_(forms) {}
+    QuestionFlow(Forms& forms, MessageBoxes& boxes) : forms_(forms), boxes_(boxes) {}
 
     // A click on answer row 1 to 3 (its text or its radio button) or its number key: selects
     // the row while an answer is awaited, otherwise nothing.
@@ -16,9 +19,16 @@ public:
     void BackClick();
     // "В меню": hides the question screen and shows the main menu; the run stays where it is.
     void MenuClick();
+    // One second of the exam clock (the engine's Timer1Timer); each whole minute is said.
+    void Tick();
+    // Says the time left and the errors in an exam, the position in study.
+    void SayTime();
 
-    void ReturnToMenu() override { MenuClick(); }
+    // Time-out: back to the main menu, then the exam's result in a message box, so that the
+    // score of a timed-out exam is not lost.
+    void ReturnToMenu() override;
 
 private:
     Forms& forms_;
+    MessageBoxes& boxes_;
 };

@@ -4,6 +4,7 @@
 #include "engine/NumberText.h"
 #include "flows/MessageBoxes.h"
 #include "flows/ProgramTexts.h"
+#include "flows/QuestionFeedback.h"
 #include "flows/RunStart.h"
 
 void TopicFlow::AllTopicsClick() {
@@ -33,6 +34,7 @@ void TopicFlow::StudyStart() {
         engine.DataEdit1 = DecimalText(engine.DataMemoA.Count());
         engine.DataButton1Click();
     });
+    SayQuestionShown(forms_);
 }
 
 void TopicFlow::Back() {

@@ -38,6 +38,10 @@ public:
 // The kind of run the question screen is laid out for.
 enum class RunKind { Exam, Study };
 
+// The mark at the left edge of an answer row after the check: it tells the right answer and a
+// wrong choice apart beyond their colours.
+enum class AnswerMark { None, Right, Wrong };
+
 // The question screen: the engine's elements, plus what the flows do with the window.
 class QuestionWindow : public QuestionScreen {
 public:
@@ -47,4 +51,7 @@ public:
     // clock's first tick, and makes the window tall enough for it; study hides the panel and ends
     // the window above it. The window itself appears when the engine has drawn the run (Show).
     virtual void PrepareRun(RunKind kind) = 0;
+    virtual void SetAnswerMark(int row, AnswerMark mark) = 0;
+    // Has a screen reader say the text now: what changed on the screen, in words.
+    virtual void Announce(const std::string& text) = 0;
 };

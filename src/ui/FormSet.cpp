@@ -6,7 +6,7 @@
 #include "Unit4.h"
 #include "ui/TickTimer.h"
 
-FormSet::FormSet(MessageBoxes& boxes) : topicFlow_(*this, boxes) {
+FormSet::FormSet(MessageBoxes& boxes) : questionFlow_(*this, boxes), topicFlow_(*this, boxes) {
     form1_ = std::make_unique<TForm1>(mainMenuFlow_);
     Form1 = form1_.get();
     form3_ = std::make_unique<TForm3>(questionFlow_);
@@ -15,7 +15,7 @@ FormSet::FormSet(MessageBoxes& boxes) : topicFlow_(*this, boxes) {
     Form2 = form2_.get();
     form4_ = std::make_unique<TForm4>(topicFlow_);
     Form4 = form4_.get();
-    clock_ = std::make_unique<TickTimer>(*form2_);
+    clock_ = std::make_unique<TickTimer>(*form2_, questionFlow_);
 }
 
 FormSet::~FormSet() {

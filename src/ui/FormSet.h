@@ -33,7 +33,7 @@ public:
 
 private:
     MainMenuFlow mainMenuFlow_{*this};
-    QuestionFlow questionFlow_{*this};
+    QuestionFlow questionFlow_;
     TopicFlow topicFlow_;
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TForm3> form3_;

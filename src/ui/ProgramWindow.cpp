@@ -21,7 +21,6 @@ void ProgramWindow::ShowWindow() {
     // open out of sight.
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
-    raise();
     activateWindow();
 }
 

@@ -2,13 +2,14 @@
 
 #include "Unit2.h"
 #include "engine/Protocol.h"
+#include "flows/QuestionFlow.h"
 #include "ui/GuardApplication.h"
 
-TickTimer::TickTimer(TForm2& engine) : engine_(engine) {
+TickTimer::TickTimer(TForm2& engine, QuestionFlow& flow) : engine_(engine) {
     timer_.setInterval(kTickMilliseconds);
     timer_.setTimerType(Qt::CoarseTimer);
     connect(&timer_, &QTimer::timeout, this,
-            [this] { GuardApplication::RunGuarded([this] { engine_.Timer1Timer(); }); });
+            [&flow] { GuardApplication::RunGuarded([&flow] { flow.Tick(); }); });
     // The engine reports changes only, so an exam started while the clock runs keeps its rhythm.
     engine_.Timer1.OnEnabledChanged([this](bool enabled) {
         if (enabled) {

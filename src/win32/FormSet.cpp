@@ -6,13 +6,14 @@
 #include "TopicWindow.h"
 #include "Unit2.h"
 
-FormSet::FormSet(HINSTANCE instance, MessageBoxes& boxes) : topicFlow_(*this, boxes) {
+FormSet::FormSet(HINSTANCE instance, MessageBoxes& boxes)
+    : questionFlow_(*this, boxes), topicFlow_(*this, boxes) {
     mainMenu_ = std::make_unique<MainMenuWindow>(instance, boxes, mainMenuFlow_);
     questions_ = std::make_unique<QuestionScreenWindow>(instance, boxes, questionFlow_);
     engine_ = std::make_unique<TForm2>(*questions_, questionFlow_);
     Form2 = engine_.get();
     topics_ = std::make_unique<TopicWindow>(instance, boxes, topicFlow_);
-    clock_ = std::make_unique<TickTimer>(instance, *engine_, boxes);
+    clock_ = std::make_unique<TickTimer>(instance, *engine_, questionFlow_, boxes);
 }
 
 void FormSet::MakeWindows() {

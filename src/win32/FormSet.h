@@ -38,7 +38,7 @@ public:
 
 private:
     MainMenuFlow mainMenuFlow_{*this};
-    QuestionFlow questionFlow_{*this};
+    QuestionFlow questionFlow_;
     TopicFlow topicFlow_;
     std::unique_ptr<MainMenuWindow> mainMenu_;
     std::unique_ptr<QuestionScreenWindow> questions_;

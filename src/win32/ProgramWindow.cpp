@@ -1,9 +1,8 @@
 #include "ProgramWindow.h"
 
-#include <stdexcept>
-
 #include "Dpi.h"
 #include "WideText.h"
+#include "engine/Errors.h"
 #include "flows/ReportedHandler.h"
 
 namespace {
@@ -58,7 +57,7 @@ void ProgramWindow::Create() {
     const ATOM atom = RegisterWindowClass(instance_, WindowProc);
     CreateWindowExW(0, MAKEINTATOM(atom), caption_.c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                     client_.width, client_.height, nullptr, nullptr, instance_, this);
-    if (window_ == nullptr) throw std::runtime_error("Не удалось создать окно");
+    if (window_ == nullptr) throw EngineError("Не удалось создать окно");
     dpi_ = WindowDpi(window_);
     MakeFonts();
     MakeControls();
@@ -114,7 +113,7 @@ HWND ProgramWindow::AddControl(const wchar_t* className, const std::wstring& tex
         Scaled(place.y), Scaled(place.width), Scaled(place.height), window_,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
         reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE)), nullptr);
-    if (control == nullptr) throw std::runtime_error("Не удалось создать элемент окна");
+    if (control == nullptr) throw EngineError("Не удалось создать элемент окна");
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(Font(font)), FALSE);
     controls_.push_back(Control{control, place, font});
     return control;

@@ -21,6 +21,7 @@ constexpr DesignedRect kQuestionLabel{32, 40, 657, 65};
 constexpr int kRowLeft = 24;
 constexpr int kRowTops[kAnswerRows] = {160, 232, 304};
 constexpr DesignedRect kRowPanel{0, 0, 665, 65};
+constexpr DesignedRect kMarkInRow{0, 8, 16, 25};
 constexpr DesignedRect kRadioInRow{16, 8, 17, 25};
 constexpr DesignedRect kLabelInRow{48, 8, 601, 57};
 constexpr DesignedRect kPosition{472, 400, 81, 18};
@@ -59,6 +60,7 @@ void QuestionScreenWindow::MakeControls() {
                              kFirstRadio + row);
         r.label = AddControl(WC_STATICW, L"", kText | SS_NOTIFY, InRow(row, kLabelInRow),
                              kFirstLabel + row);
+        r.mark = AddControl(WC_STATICW, L"", SS_CENTER | SS_NOPREFIX, InRow(row, kMarkInRow));
         r.colour = GetSysColor(COLOR_WINDOWTEXT);
     }
     AddControl(WC_BUTTONW, L"В меню", kButton, {24, 392, 137, 33}, kMenuButton);
@@ -102,6 +104,24 @@ void QuestionScreenWindow::Command(int id) {
 }
 
 bool QuestionScreenWindow::Key(WPARAM key) {
+    // Enter does what "Дальше" does, unless another button has the focus; F2 says the time.
+    if (key == VK_RETURN) {
+        HWND focus = GetFocus();
+        const bool otherButton =
+            focus != nullptr && focus != next_ &&
+            (GetWindowLongPtrW(focus, GWL_STYLE) & BS_TYPEMASK) == BS_PUSHBUTTON &&
+            GetParent(focus) == Handle();
+        if (otherButton) {
+            SendMessageW(focus, BM_CLICK, 0, 0);
+        } else if (IsWindowEnabled(next_) != FALSE) {
+            flow_.NextClick();
+        }
+        return true;
+    }
+    if (key == VK_F2) {
+        flow_.SayTime();
+        return true;
+    }
     // Keys 1 to 3 (main or keypad) act as a click on that answer row.
     int row = 0;
     if (key >= '1' && key < '1' + kAnswerRows) row = static_cast<int>(key - '0');
@@ -196,4 +216,16 @@ void QuestionScreenWindow::SetStatusText(const std::string& text) {
 bool QuestionScreenWindow::StatusPanelVisible() const {
     // The panel's own visibility setting, kept while the window is hidden.
     return (GetWindowLongPtrW(status_, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+void QuestionScreenWindow::SetAnswerMark(int row, AnswerMark mark) {
+    const wchar_t* text = mark == AnswerMark::Right   ? L"\u2713"
+                          : mark == AnswerMark::Wrong ? L"\u2717"
+                                                      : L"";
+    SetWindowTextW(RowAt(row).mark, text);
+}
+
+void QuestionScreenWindow::Announce(const std::string& /*text*/) {
+    // Windows screen readers read the focused control and what the window shows; spoken
+    // announcements would need a UI Automation provider, which this front end does not have.
 }

@@ -34,12 +34,15 @@ public:
     void SetPositionText(const std::string& text) override;
     void SetStatusText(const std::string& text) override;
     bool StatusPanelVisible() const override;
+    void SetAnswerMark(int row, AnswerMark mark) override;
+    void Announce(const std::string& text) override;
 
 private:
     struct Row {
         HWND radio = nullptr;
         HWND label = nullptr;
         HWND overlay = nullptr;
+        HWND mark = nullptr;  // ✓ or ✗ at the row's left edge after the check
         COLORREF colour = 0;
     };
 

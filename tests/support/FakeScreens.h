@@ -66,6 +66,8 @@ public:
     void Hide() override { visible = false; }
     void SetCaption(const std::string& text) override { caption = text; }
     void PrepareRun(RunKind kind) override;
+    void SetAnswerMark(int row, AnswerMark mark) override { marks[Row(row)] = mark; }
+    void Announce(const std::string& text) override { announced.push_back(text); }
 
     void SetQuestionText(const std::string& text) override { label0 = text; }
     void SetAnswerText(int row, const std::string& text) override;
@@ -98,6 +100,8 @@ public:
     bool button2Enabled = false;
     std::string labelCapacity;
     std::string timePanelText;
+    std::array<AnswerMark, kAnswerRows + 1> marks{};
+    std::vector<std::string> announced;  // what a screen reader was asked to say, in order
 
 private:
     static std::size_t Row(int row);
@@ -142,7 +146,7 @@ public:
     FakeTopicScreen topics;
     RecordingBoxes boxes;
     MainMenuFlow mainMenuFlow{*this};
-    QuestionFlow questionFlow{*this};
+    QuestionFlow questionFlow{*this, boxes};
     TopicFlow topicFlow{*this, boxes};
     TForm2 engine{screen, questionFlow};
 };

@@ -9,18 +9,12 @@ std::string ExamEndText(int errors) {
     return "Экзамен закончен    (Ошибок: " + std::to_string(errors) + ")";
 }
 
-std::vector<std::string> RecordFields(std::string_view record) {
-    std::vector<std::string> fields;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t star = record.find('*', from);
-        fields.emplace_back(record.substr(from, star - from));
-        if (star == std::string_view::npos) return fields;
-        from = star + 1;
-    }
-}
-
 int RightRowOf(std::string_view record) { return std::stoi(RecordFields(record).back()); }
+
+std::string TimeOutText(int answered, int total, int errors) {
+    return "Время экзамена истекло.\nОтвечено вопросов: " + std::to_string(answered) + " из " +
+           std::to_string(total) + ".\nОшибок: " + std::to_string(errors) + ".";
+}
 
 std::string TrimBlanks(std::string_view text) {
     const auto first = text.find_first_not_of(' ');

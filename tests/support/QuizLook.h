@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "engine/Colour.h"
+#include "engine/RecordFields.h"
 
 // What the quiz must look like, written down once for every test independently of the code
-// under test: the answer colours, the status panel's texts, and a record's fields.
+// under test: the answer colours and the status panel's texts; and a record's right answer.
 
 inline constexpr Rgb kRightColour{0, 128, 0};      // the right answer after a check
 inline constexpr Rgb kWrongColour{255, 0, 0};      // a wrong chosen answer after a check
@@ -18,11 +19,12 @@ std::string ClockText(int minutes, int seconds, int errors);
 // The status panel at the end of an exam: "Экзамен закончен    (Ошибок: 3)".
 std::string ExamEndText(int errors);
 
+// The message after an exam's time ran out.
+std::string TimeOutText(int answered, int total, int errors);
+
 // An exam lasts ten minutes: its 600th clock tick ends it.
 inline constexpr int kExamSeconds = 600;
 
-// The fields of a record as they stand: question, three answers, number of the right answer.
-std::vector<std::string> RecordFields(std::string_view record);
 // The text without the blanks at its ends.
 std::string TrimBlanks(std::string_view text);
 // The number of the right answer, blanks around it ignored.

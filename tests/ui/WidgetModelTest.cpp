@@ -487,6 +487,15 @@ private:
             run.timedOut = true;
             screen_ = Screen::Menu;
             ++reached["exam clock ran out"];
+            // The exam's result is told in a message box: the questions checked, the errors.
+            ++messages_;
+            if (!program_.boxes.shown.empty()) {
+                const RecordingBoxes::Box& box = program_.boxes.shown.back();
+                const int answered = run.index + (run.checked ? 1 : 0);
+                Same("the time-out message", Q(box.text),
+                     Q(TimeOutText(answered, static_cast<int>(run.records.size()), run.errors)));
+                Same("its caption", Q(box.caption), QString::fromUtf8(kProgramTitle));
+            }
             return;
         }
         // The clock shows minutes and 1 to 60 seconds: 9 min. 60 sec. is the full ten minutes.

@@ -1,0 +1,93 @@
+#include "flows/QuestionFeedback.h"
+
+#include "Unit2.h"
+#include "engine/NumberText.h"
+#include "engine/Protocol.h"
+#include "engine/RecordFields.h"
+#include "flows/SpokenTexts.h"
+
+namespace {
+
+bool InRun(const TForm2& engine) {
+    return engine.QuestionIndex >= 0 && engine.QuestionIndex < engine.DataMemoB.Count();
+}
+
+std::vector<std::string> ShownFields(const TForm2& engine) {
+    return RecordFields(engine.DataMemoB.Line(engine.QuestionIndex));
+}
+
+// The check of the question on screen: marks on the right answer and on a wrong choice.
+void SayCheck(Forms& forms) {
+    TForm2& engine = forms.Engine();
+    QuestionWindow& screen = forms.Questions();
+    const auto fields = ShownFields(engine);
+    int rightRow = 0;
+    for (int row = 1; row <= kAnswerRows; ++row) {
+        if (engine.RightAnswer == DecimalText(row)) rightRow = row;
+    }
+    bool right = false;
+    for (int row = 1; row <= kAnswerRows; ++row) {
+        const bool chosen = screen.AnswerChecked(row);
+        if (chosen && row == rightRow) right = true;
+        screen.SetAnswerMark(row, row == rightRow ? AnswerMark::Right
+                                  : chosen        ? AnswerMark::Wrong
+                                                  : AnswerMark::None);
+    }
+    const std::string rightAnswer =
+        rightRow != 0 && static_cast<std::size_t>(rightRow) < fields.size() ? fields[rightRow]
+                                                                            : std::string();
+    screen.Announce(CheckAnnouncement(right, rightRow, rightAnswer));
+}
+
+void AnnounceQuestion(Forms& forms) {
+    TForm2& engine = forms.Engine();
+    if (!InRun(engine)) return;
+    forms.Questions().Announce(QuestionAnnouncement(
+        engine.QuestionIndex + 1, engine.DataMemoB.Count(), ShownFields(engine).front()));
+}
+
+}  // namespace
+
+RunMoment MomentOf(const TForm2& engine) { return {engine.QuestionIndex, engine.StepEdit}; }
+
+void SayQuestionShown(Forms& forms) {
+    QuestionWindow& screen = forms.Questions();
+    for (int row = 1; row <= kAnswerRows; ++row) screen.SetAnswerMark(row, AnswerMark::None);
+    AnnounceQuestion(forms);
+}
+
+void SayWhatChanged(Forms& forms, const RunMoment& before) {
+    TForm2& engine = forms.Engine();
+    if (engine.QuestionIndex == before.index) {
+        if (before.phase == AnswerPhase::kAwaiting && engine.StepEdit == AnswerPhase::kChecked) {
+            SayCheck(forms);
+        }
+        return;
+    }
+    if (InRun(engine)) {
+        SayQuestionShown(forms);
+        return;
+    }
+    QuestionWindow& screen = forms.Questions();
+    const bool pastLast = engine.QuestionIndex >= engine.DataMemoB.Count();
+    if (pastLast && screen.StatusPanelVisible()) {
+        screen.Announce(ExamEndAnnouncement(engine.ErrorCount, engine.DataMemoB.Count()));
+    } else {
+        screen.Announce(PastTheEndAnnouncement(!pastLast));
+    }
+}
+
+void SayWhereTheRunStands(Forms& forms) {
+    TForm2& engine = forms.Engine();
+    QuestionWindow& screen = forms.Questions();
+    if (screen.StatusPanelVisible()) {
+        if (engine.Timer1.Enabled()) {
+            screen.Announce(ClockAnnouncement(NumberFromText(engine.TimeMEdit),
+                                              NumberFromText(engine.TimeSEdit), engine.ErrorCount));
+        } else {
+            screen.Announce(ExamEndAnnouncement(engine.ErrorCount, engine.DataMemoB.Count()));
+        }
+        return;
+    }
+    AnnounceQuestion(forms);
+}

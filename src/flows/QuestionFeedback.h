@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "flows/Forms.h"
+
+// Says in words and marks what the question screen shows by colour and position, so that a
+// screen reader user and a colour-blind user learn what everyone else sees: each question as it
+// is shown, the result of a check, the ends of a run. The flows call it after every step that
+// can change the question screen.
+
+// Where a run stands: compared before and after a step.
+struct RunMoment {
+    int index;
+    std::string phase;
+};
+RunMoment MomentOf(const TForm2& engine);
+
+// A question has just been shown afresh: no marks, and its position and text said.
+void SayQuestionShown(Forms& forms);
+// After a step: says and marks what changed since the moment before it.
+void SayWhatChanged(Forms& forms, const RunMoment& before);
+// On request: the time left and the errors in an exam, the position in study.
+void SayWhereTheRunStands(Forms& forms);
