@@ -17,11 +17,16 @@ foreach(size IN LISTS GUARD_ICON_SIZES)
             RENAME ${APP_ID}.png)
 endforeach()
 
+# Who answers for the package. The team has no mail address of its own, and Debian's tools
+# want one: an address under .invalid, the name reserved for addresses that reach nobody
+# (RFC 6761), says so without borrowing anyone's domain.
+set(GUARD_MAINTAINER "Команда тренажёра охранника <guard-trainer@maintainer.invalid>")
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME guard-trainer)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Команда тренажёра охранника")
-set(CPACK_PACKAGE_CONTACT "Команда тренажёра охранника <team@guardtrainer.ru>")
+set(CPACK_PACKAGE_CONTACT ${GUARD_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Тренажёр теста на охранника 4, 5, 6 разряд")
 set(CPACK_PACKAGE_DESCRIPTION "Подготовка к квалификационному экзамену частного охранника: \
 изучение вопросов по темам и пробный экзамен из десяти вопросов на десять минут. \
