@@ -21,6 +21,34 @@ endforeach()
 # want one: an address under .invalid, the name reserved for addresses that reach nobody
 # (RFC 6761), says so without borrowing anyone's domain.
 set(GUARD_MAINTAINER "Команда тренажёра охранника <guard-trainer@maintainer.invalid>")
+# The release date is the metainfo's for this version; the changelog carries it.
+file(STRINGS ${PACKAGING_DIR}/${APP_ID}.metainfo.xml GUARD_RELEASE_LINE
+     REGEX "<release version=\"${PROJECT_VERSION}\" date=\"[0-9-]+\"")
+if(NOT GUARD_RELEASE_LINE MATCHES "date=\"([0-9-]+)\"")
+    message(FATAL_ERROR "the metainfo has no release ${PROJECT_VERSION} with a date")
+endif()
+set(GUARD_RELEASE_DATE ${CMAKE_MATCH_1})
+execute_process(COMMAND env LC_ALL=C date -u -R -d ${GUARD_RELEASE_DATE}
+                OUTPUT_VARIABLE GUARD_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
+
+# The licence in Debian's machine-readable format, and the changelog compressed as Debian keeps
+# it (gzip -9n: no name, no time).
+set(GUARD_DOC_DIR ${PROJECT_BINARY_DIR}/packaging)
+configure_file(${PACKAGING_DIR}/changelog.in ${GUARD_DOC_DIR}/changelog @ONLY)
+set(GUARD_COMPRESSED_DOCS)
+foreach(doc changelog)
+    add_custom_command(
+        OUTPUT ${GUARD_DOC_DIR}/${doc}.gz
+        COMMAND gzip -9nfk ${GUARD_DOC_DIR}/${doc}
+        DEPENDS ${GUARD_DOC_DIR}/${doc}
+        VERBATIM)
+    list(APPEND GUARD_COMPRESSED_DOCS ${GUARD_DOC_DIR}/${doc}.gz)
+endforeach()
+add_custom_target(guard_docs ALL DEPENDS ${GUARD_COMPRESSED_DOCS})
+set(GUARD_PACKAGE_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/guard-trainer)
+install(FILES ${PACKAGING_DIR}/copyright ${GUARD_DOC_DIR}/changelog.gz
+        DESTINATION ${GUARD_PACKAGE_DOC_DIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME guard-trainer)
