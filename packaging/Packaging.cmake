@@ -63,8 +63,11 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The windows are laid out for these metrics, so the package brings the fonts along; the
-# platform plugins (X11, Wayland) are loaded at run time, out of dpkg-shlibdeps' sight.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins")
+# dpkg-shlibdeps finds the Qt libraries; libqt6gui6 carries the X11 platform plugin. The
+# windows are laid out for these font metrics, so the package brings the fonts along. The
+# Wayland plugin is loaded at run time, out of dpkg-shlibdeps' sight; without it the program
+# runs on Wayland desktops through XWayland.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_STRIP_FILES ON)
 include(CPack)
