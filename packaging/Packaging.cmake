@@ -21,7 +21,7 @@ endforeach()
 # want one: an address under .invalid, the name reserved for addresses that reach nobody
 # (RFC 6761), says so without borrowing anyone's domain.
 set(GUARD_MAINTAINER "Команда тренажёра охранника <guard-trainer@maintainer.invalid>")
-# The release date is the metainfo's for this version; the changelog carries it.
+# The release date is the metainfo's for this version; the man page and the changelog carry it.
 file(STRINGS ${PACKAGING_DIR}/${APP_ID}.metainfo.xml GUARD_RELEASE_LINE
      REGEX "<release version=\"${PROJECT_VERSION}\" date=\"[0-9-]+\"")
 if(NOT GUARD_RELEASE_LINE MATCHES "date=\"([0-9-]+)\"")
@@ -32,12 +32,12 @@ execute_process(COMMAND env LC_ALL=C date -u -R -d ${GUARD_RELEASE_DATE}
                 OUTPUT_VARIABLE GUARD_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE
                 COMMAND_ERROR_IS_FATAL ANY)
 
-# The licence in Debian's machine-readable format, and the changelog compressed as Debian keeps
-# it (gzip -9n: no name, no time).
+# The man page and the changelog, compressed as Debian keeps them (gzip -9n: no name, no time).
 set(GUARD_DOC_DIR ${PROJECT_BINARY_DIR}/packaging)
+configure_file(${PACKAGING_DIR}/guard-trainer.1.in ${GUARD_DOC_DIR}/guard-trainer.1 @ONLY)
 configure_file(${PACKAGING_DIR}/changelog.in ${GUARD_DOC_DIR}/changelog @ONLY)
 set(GUARD_COMPRESSED_DOCS)
-foreach(doc changelog)
+foreach(doc guard-trainer.1 changelog)
     add_custom_command(
         OUTPUT ${GUARD_DOC_DIR}/${doc}.gz
         COMMAND gzip -9nfk ${GUARD_DOC_DIR}/${doc}
@@ -46,6 +46,7 @@ foreach(doc changelog)
     list(APPEND GUARD_COMPRESSED_DOCS ${GUARD_DOC_DIR}/${doc}.gz)
 endforeach()
 add_custom_target(guard_docs ALL DEPENDS ${GUARD_COMPRESSED_DOCS})
+install(FILES ${GUARD_DOC_DIR}/guard-trainer.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 set(GUARD_PACKAGE_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/guard-trainer)
 install(FILES ${PACKAGING_DIR}/copyright ${GUARD_DOC_DIR}/changelog.gz
         DESTINATION ${GUARD_PACKAGE_DOC_DIR})

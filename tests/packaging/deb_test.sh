@@ -42,7 +42,7 @@ for file in usr/bin/guard-trainer usr/share/applications/$app_id.desktop \
     usr/share/metainfo/$app_id.metainfo.xml \
     usr/share/icons/hicolor/scalable/apps/$app_id.svg \
     usr/share/icons/hicolor/48x48/apps/$app_id.png \
-    $doc/copyright $doc/changelog.gz; do
+    usr/share/man/man1/guard-trainer.1.gz $doc/copyright $doc/changelog.gz; do
     [[ -f "$work/root/$file" ]] || fail "missing in the package: $file"
 done
 # The copyright file in Debian's machine-readable format, pointing to the licence text.
@@ -50,10 +50,17 @@ grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/
     "$work/root/$doc/copyright" || fail "the copyright file is not machine-readable"
 grep -qF /usr/share/common-licenses/GPL-3 "$work/root/$doc/copyright" ||
     fail "the copyright file does not point to the GPL-3 text"
-# The changelog names the packaged version.
+# The changelog names the packaged version; the man page reads without warnings and documents
+# both options.
 version="$(dpkg-deb -f "$deb" Version)"
 zcat "$work/root/$doc/changelog.gz" | head -n 1 | grep -qF "guard-trainer ($version)" ||
     fail "the changelog does not begin with version $version"
+man_page="$work/root/usr/share/man/man1/guard-trainer.1.gz"
+man_text="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$man_page" 2>"$work/man.err")"
+[[ ! -s "$work/man.err" ]] || { cat "$work/man.err" >&2; fail "the man page has errors"; }
+for option in --help --version; do
+    grep -qF -e "$option" <<<"$man_text" || fail "the man page does not document $option"
+done
 
 status=0
 QT_QPA_PLATFORM=offscreen timeout 4 "$program" || status=$?
