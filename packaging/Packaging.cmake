@@ -57,9 +57,18 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Команда тренажёра охранника")
 set(CPACK_PACKAGE_CONTACT ${GUARD_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Тренажёр теста на охранника 4, 5, 6 разряд")
-set(CPACK_PACKAGE_DESCRIPTION "Подготовка к квалификационному экзамену частного охранника: \
-изучение вопросов по темам и пробный экзамен из десяти вопросов на десять минут. \
-213 вопросов по шести темам.")
+# The long description, in lines of at most 80 characters as Debian shows them.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+       "Тренажёр для подготовки к квалификационному экзамену частных охранников"
+       "4, 5 и 6 разрядов. В банке 213 вопросов по шести темам: правовая,"
+       "тактико-специальная, техническая и медицинская подготовка, использование"
+       "специальных средств и огневая подготовка."
+       "."
+       "Изучение: все вопросы выбранных тем по одному разу в случайном порядке, с"
+       "проверкой каждого ответа. Экзамен: десять случайных вопросов из всего банка"
+       "на десять минут, со счётом ошибок и итогом в конце."
+       "."
+       "Программа работает без сети и ничего не хранит между запусками.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)

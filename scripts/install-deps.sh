@@ -19,12 +19,12 @@ packages=(
 mode="${1:-}"
 [[ "$mode" == --* ]] && shift
 # The widget tests run on Qt's offscreen platform (qt6-qpa-plugins); the package checks use
-# desktop-file-utils, appstream, dpkg-dev and file.
+# desktop-file-utils, appstream, dpkg-dev, file and lintian.
 if [[ "$mode" == "--tests" ]]; then
     packages+=(
         libgtest-dev xvfb xauth x11-utils qt6-qpa-plugins
         clang libclang-rt-14-dev valgrind libbenchmark-dev
-        desktop-file-utils appstream dpkg-dev file
+        desktop-file-utils appstream dpkg-dev file lintian
         libx11-dev libxdamage-dev
     )
 fi
