@@ -10,18 +10,21 @@
 #     PACKAGE    further packages to install along
 set -euo pipefail
 
+# Qt's X11 platform plugin comes with libqt6gui6, which qt6-base-dev brings along.
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-liberation2
 )
 mode="${1:-}"
 [[ "$mode" == --* ]] && shift
+# The widget tests run on Qt's offscreen platform (qt6-qpa-plugins); the package checks use
+# desktop-file-utils, appstream, dpkg-dev, file and lintian.
 if [[ "$mode" == "--tests" ]]; then
     packages+=(
-        libgtest-dev xvfb xauth x11-utils
+        libgtest-dev xvfb xauth x11-utils qt6-qpa-plugins
         clang libclang-rt-14-dev valgrind libbenchmark-dev
-        desktop-file-utils appstream dpkg-dev file
+        desktop-file-utils appstream dpkg-dev file lintian
         libx11-dev libxdamage-dev
     )
 fi

@@ -21,6 +21,7 @@ GuardApplication::GuardApplication(int& argc, char** argv) : QApplication(argc, 
     setWindowIcon(icon);
     // Lets the desktop match the windows with the installed desktop entry.
     setDesktopFileName(QString::fromUtf8(kAppId));
+    setApplicationVersion(QString::fromUtf8(kProgramVersion));
 }
 
 GuardApplication& GuardApplication::Current() {
