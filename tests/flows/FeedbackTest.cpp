@@ -1,0 +1,152 @@
+// What the screen flows say and mark for those who do not see the question screen: each question
+// as it is shown, a check's result with marks beyond colour, the ends of a run, whole minutes,
+// the time on request, and a timed-out exam's result.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FakeScreens.h"
+#include "QuizLook.h"
+#include "SmallBank.h"
+#include "flows/ProgramTexts.h"
+
+namespace {
+
+class FeedbackTest : public ::testing::Test {
+protected:
+    FeedbackTest() {
+        program.engine.Random.Seed(11);
+        FillSmallBank(program.engine, 5);
+    }
+
+    std::vector<std::string> Shown() const {
+        return RecordFields(program.engine.DataMemoB.Line(program.engine.QuestionIndex));
+    }
+    int Right() const { return std::stoi(Shown().back()); }
+    const std::string& LastSaid() const { return program.screen.announced.back(); }
+
+    FakeProgram program;
+};
+
+TEST_F(FeedbackTest, EachQuestionIsSaidWithItsPositionAsItIsShown) {
+    program.mainMenuFlow.ExamStart();
+    EXPECT_EQ(LastSaid(), "Вопрос 1 из 10. " + Shown()[0]);
+    program.questionFlow.NextClick();
+    program.questionFlow.NextClick();
+    EXPECT_EQ(LastSaid(), "Вопрос 2 из 10. " + Shown()[0]);
+}
+
+struct CheckCase {
+    const char* name;
+    int chosenOffset;  // 0: the right answer; 1 or 2: the answer that many rows further
+};
+
+class CheckFeedbackTest : public FeedbackTest, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(CheckFeedbackTest, MarksTheRightAnswerAndAWrongChoice) {
+    program.mainMenuFlow.ExamStart();
+    const int right = Right();
+    const int chosen = (right - 1 + GetParam().chosenOffset) % kAnswerRows + 1;
+    program.questionFlow.AnswerRowClick(chosen);
+    program.questionFlow.NextClick();
+
+    for (int row = 1; row <= kAnswerRows; ++row) {
+        const AnswerMark expected = row == right    ? AnswerMark::Right
+                                    : row == chosen ? AnswerMark::Wrong
+                                                    : AnswerMark::None;
+        EXPECT_EQ(program.screen.marks[static_cast<std::size_t>(row)], expected) << "row " << row;
+    }
+    const std::string said = chosen == right ? "Верно."
+                                             : "Неверно. Верный ответ " + std::to_string(right) +
+                                                   ": " + Shown()[static_cast<std::size_t>(right)];
+    EXPECT_EQ(LastSaid(), said);
+
+    // The next question starts without marks.
+    program.questionFlow.NextClick();
+    for (int row = 1; row <= kAnswerRows; ++row) {
+        EXPECT_EQ(program.screen.marks[static_cast<std::size_t>(row)], AnswerMark::None);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, CheckFeedbackTest,
+                         ::testing::Values(CheckCase{"right", 0, ""},
+                                           CheckCase{"wrongBelow", 1, ""},
+                                           CheckCase{"wrongAbove", 2, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FeedbackTest, TheExamsEndIsSaidWithItsErrors) {
+    program.mainMenuFlow.ExamStart();
+    for (int question = 0; question < kExamQuestionCount; ++question) {
+        program.questionFlow.AnswerRowClick(question < 3 ? Right() % kAnswerRows + 1 : Right());
+        program.questionFlow.NextClick();
+        program.questionFlow.NextClick();
+    }
+    EXPECT_EQ(LastSaid(), "Экзамен закончен. Ошибок: 3 из 10.");
+    program.questionFlow.SayTime();
+    EXPECT_EQ(LastSaid(), "Экзамен закончен. Ошибок: 3 из 10.") << "F2 after the end";
+}
+
+TEST_F(FeedbackTest, StudySaysWhenAMovePassesEitherEnd) {
+    TopicChoice one;
+    one.allTopics = false;
+    one.topics[0] = true;
+    program.StartStudy(one);
+    program.questionFlow.BackClick();  // check
+    program.questionFlow.BackClick();  // before the first
+    EXPECT_EQ(LastSaid(), "Это был первый вопрос. «Дальше» вернёт к нему.");
+    program.questionFlow.NextClick();
+    EXPECT_EQ(LastSaid(), "Вопрос 1 из 6. " + Shown()[0]);
+}
+
+struct ClockCase {
+    int ticks;
+    std::string said;  // on F2 after that many ticks
+};
+
+class ClockFeedbackTest : public FeedbackTest, public ::testing::WithParamInterface<ClockCase> {};
+
+TEST_P(ClockFeedbackTest, SaysTheTimeLeftOnRequest) {
+    program.mainMenuFlow.ExamStart();
+    for (int tick = 0; tick < GetParam().ticks; ++tick) program.questionFlow.Tick();
+    program.questionFlow.SayTime();
+    EXPECT_EQ(LastSaid(), GetParam().said);
+}
+
+INSTANTIATE_TEST_SUITE_P(Times, ClockFeedbackTest,
+                         ::testing::Values(ClockCase{0, "Осталось 10 мин. Ошибок: 0."},
+                                           ClockCase{1, "Осталось 9 мин. 59 сек. Ошибок: 0."},
+                                           ClockCase{60, "Осталось 9 мин. Ошибок: 0."},
+                                           ClockCase{590, "Осталось 10 сек. Ошибок: 0."}));
+
+TEST_F(FeedbackTest, EachWholeMinuteIsSaidOnce) {
+    program.mainMenuFlow.ExamStart();
+    program.questionFlow.AnswerRowClick(Right() % kAnswerRows + 1);
+    program.questionFlow.NextClick();
+    const std::size_t before = program.screen.announced.size();
+    for (int tick = 0; tick < 3 * 60; ++tick) program.questionFlow.Tick();
+    const std::vector<std::string> minutes(
+        program.screen.announced.begin() + static_cast<std::ptrdiff_t>(before),
+        program.screen.announced.end());
+    EXPECT_EQ(minutes,
+              (std::vector<std::string>{"Осталось 9 мин. Ошибок: 1.", "Осталось 8 мин. Ошибок: 1.",
+                                        "Осталось 7 мин. Ошибок: 1."}));
+}
+
+TEST_F(FeedbackTest, ATimedOutExamTellsItsResult) {
+    program.mainMenuFlow.ExamStart();
+    for (int question = 0; question < 4; ++question) {  // four checked, the first one wrong
+        program.questionFlow.AnswerRowClick(question == 0 ? Right() % kAnswerRows + 1 : Right());
+        program.questionFlow.NextClick();
+        if (question < 3) program.questionFlow.NextClick();
+    }
+    for (int tick = 0; tick < kExamSeconds; ++tick) program.questionFlow.Tick();
+
+    EXPECT_TRUE(program.menu.visible);
+    ASSERT_EQ(program.boxes.shown.size(), 1u);
+    EXPECT_FALSE(program.boxes.shown[0].error);
+    EXPECT_EQ(program.boxes.shown[0].caption, kProgramTitle);
+    EXPECT_EQ(program.boxes.shown[0].text, TimeOutText(4, 10, 1));
+}
+
+}  // namespace
