@@ -70,9 +70,8 @@ TEST_P(CheckFeedbackTest, MarksTheRightAnswerAndAWrongChoice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, CheckFeedbackTest,
-                         ::testing::Values(CheckCase{"right", 0, ""},
-                                           CheckCase{"wrongBelow", 1, ""},
-                                           CheckCase{"wrongAbove", 2, ""}),
+                         ::testing::Values(CheckCase{"right", 0}, CheckCase{"wrongBelow", 1},
+                                           CheckCase{"wrongAbove", 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FeedbackTest, TheExamsEndIsSaidWithItsErrors) {
