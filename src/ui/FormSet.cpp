@@ -6,16 +6,16 @@
 #include "Unit4.h"
 #include "ui/TickTimer.h"
 
-FormSet::FormSet(MessageBoxes& boxes) : questionFlow_(*this, boxes), topicFlow_(*this, boxes) {
-    form1_ = std::make_unique<TForm1>(mainMenuFlow_);
+FormSet::FormSet(MessageBoxes& boxes) : flows_(*this, boxes) {
+    form1_ = std::make_unique<TForm1>(flows_.mainMenu);
     Form1 = form1_.get();
-    form3_ = std::make_unique<TForm3>(questionFlow_);
+    form3_ = std::make_unique<TForm3>(flows_.question);
     Form3 = form3_.get();
-    form2_ = std::make_unique<TForm2>(*form3_, questionFlow_);
+    form2_ = std::make_unique<TForm2>(*form3_, flows_.question);
     Form2 = form2_.get();
-    form4_ = std::make_unique<TForm4>(topicFlow_);
+    form4_ = std::make_unique<TForm4>(flows_.topics);
     Form4 = form4_.get();
-    clock_ = std::make_unique<TickTimer>(*form2_, questionFlow_);
+    clock_ = std::make_unique<TickTimer>(*form2_, flows_.question);
 }
 
 FormSet::~FormSet() {

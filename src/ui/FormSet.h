@@ -3,9 +3,7 @@
 #include <memory>
 
 #include "flows/Forms.h"
-#include "flows/MainMenuFlow.h"
-#include "flows/QuestionFlow.h"
-#include "flows/TopicFlow.h"
+#include "flows/ScreenFlows.h"
 
 class TForm1;
 class TForm2;
@@ -32,9 +30,7 @@ public:
     TopicScreenView& Topics() override;
 
 private:
-    MainMenuFlow mainMenuFlow_{*this};
-    QuestionFlow questionFlow_;
-    TopicFlow topicFlow_;
+    ScreenFlows flows_;
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TForm3> form3_;
     std::unique_ptr<TForm2> form2_;

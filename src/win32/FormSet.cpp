@@ -6,14 +6,13 @@
 #include "TopicWindow.h"
 #include "Unit2.h"
 
-FormSet::FormSet(HINSTANCE instance, MessageBoxes& boxes)
-    : questionFlow_(*this, boxes), topicFlow_(*this, boxes) {
-    mainMenu_ = std::make_unique<MainMenuWindow>(instance, boxes, mainMenuFlow_);
-    questions_ = std::make_unique<QuestionScreenWindow>(instance, boxes, questionFlow_);
-    engine_ = std::make_unique<TForm2>(*questions_, questionFlow_);
+FormSet::FormSet(HINSTANCE instance, MessageBoxes& boxes) : flows_(*this, boxes) {
+    mainMenu_ = std::make_unique<MainMenuWindow>(instance, boxes, flows_.mainMenu);
+    questions_ = std::make_unique<QuestionScreenWindow>(instance, boxes, flows_.question);
+    engine_ = std::make_unique<TForm2>(*questions_, flows_.question);
     Form2 = engine_.get();
-    topics_ = std::make_unique<TopicWindow>(instance, boxes, topicFlow_);
-    clock_ = std::make_unique<TickTimer>(instance, *engine_, questionFlow_, boxes);
+    topics_ = std::make_unique<TopicWindow>(instance, boxes, flows_.topics);
+    clock_ = std::make_unique<TickTimer>(instance, *engine_, flows_.question, boxes);
 }
 
 void FormSet::MakeWindows() {

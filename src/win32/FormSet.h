@@ -7,9 +7,7 @@
 #include <memory>
 
 #include "flows/Forms.h"
-#include "flows/MainMenuFlow.h"
-#include "flows/QuestionFlow.h"
-#include "flows/TopicFlow.h"
+#include "flows/ScreenFlows.h"
 
 class MainMenuWindow;
 class QuestionScreenWindow;
@@ -37,9 +35,7 @@ public:
     TopicScreenView& Topics() override;
 
 private:
-    MainMenuFlow mainMenuFlow_{*this};
-    QuestionFlow questionFlow_;
-    TopicFlow topicFlow_;
+    ScreenFlows flows_;
     std::unique_ptr<MainMenuWindow> mainMenu_;
     std::unique_ptr<QuestionScreenWindow> questions_;
     std::unique_ptr<TForm2> engine_;

@@ -60,7 +60,6 @@ void QuestionScreenWindow::MakeControls() {
                              kFirstRadio + row);
         r.label = AddControl(WC_STATICW, L"", kText | SS_NOTIFY, InRow(row, kLabelInRow),
                              kFirstLabel + row);
-        r.mark = AddControl(WC_STATICW, L"", SS_CENTER | SS_NOPREFIX, InRow(row, kMarkInRow));
         r.colour = GetSysColor(COLOR_WINDOWTEXT);
     }
     AddControl(WC_BUTTONW, L"В меню", kButton, {24, 392, 137, 33}, kMenuButton);
@@ -76,6 +75,8 @@ void QuestionScreenWindow::MakeControls() {
     const wchar_t* overlayClass = AnswerOverlayClass(Instance());
     for (int row = 0; row < kAnswerRows; ++row) {
         Row& r = rows_[static_cast<std::size_t>(row)];
+        // The marks come after the other statics, which keep their order for the tests' probe.
+        r.mark = AddControl(WC_STATICW, L"", SS_CENTER | SS_NOPREFIX, InRow(row, kMarkInRow));
         r.overlay = AddControl(overlayClass, L"", 0, InRow(row, kRowPanel), 0, FontKind::Text,
                                WS_EX_TRANSPARENT);
         // Above the row's controls, so that it is the one hit by the mouse.

@@ -6,10 +6,8 @@
 
 #include "Unit2.h"
 #include "flows/Forms.h"
-#include "flows/MainMenuFlow.h"
 #include "flows/MessageBoxes.h"
-#include "flows/QuestionFlow.h"
-#include "flows/TopicFlow.h"
+#include "flows/ScreenFlows.h"
 
 // Windows without a window library: each remembers what it was told. Rows and topics are
 // numbered from 1; the arrays keep index 0 unused so that tests read them by number.
@@ -145,8 +143,9 @@ public:
     FakeQuestionScreen screen;
     FakeTopicScreen topics;
     RecordingBoxes boxes;
-    MainMenuFlow mainMenuFlow{*this};
-    QuestionFlow questionFlow{*this, boxes};
-    TopicFlow topicFlow{*this, boxes};
+    ScreenFlows flows{*this, boxes};
+    MainMenuFlow& mainMenuFlow = flows.mainMenu;
+    QuestionFlow& questionFlow = flows.question;
+    TopicFlow& topicFlow = flows.topics;
     TForm2 engine{screen, questionFlow};
 };

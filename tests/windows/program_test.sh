@@ -46,12 +46,14 @@ only_window() { [[ "$(grep -c '^window' <<<"$shown")" == 1 ]] && grep '^window' 
 # Field 4 (the text) of the n-th control of a class.
 control_text() { grep "^control${tab}$1${tab}" <<<"$shown" | sed -n "$2p" | cut -f4; }
 control_flags() { grep "^control${tab}$1${tab}" <<<"$shown" | sed -n "$2p" | cut -f3; }
-# The question screen's statics in their order: three answers, question, frame, position, status.
+# The question screen's statics in their order: three answers, question, frame, position, status,
+# and the three rows' marks.
 answer_text() { control_text Static "$1"; }
 question_text() { control_text Static 4; }
 position_text() { control_text Static 6; }
 status_text() { control_text Static 7; }
 status_flags() { control_flags Static 7; }
+mark_text() { control_text Static $((7 + $1)); }  # the mark left of answer row 1 to 3
 radio_flags() { control_flags Button "$1"; }
 overlay_flags() { control_flags GuardTrainerOverlay "$1"; }
 
@@ -131,6 +133,14 @@ for ((question = 1; question <= 10; question++)); do
     fi
     next_button  # check
     wait_for answers_checked || fail "question $question not checked"
+    # Right and wrong are marked beyond colour: ✓ on the right answer, ✗ on a wrong choice.
+    for row in 1 2 3; do
+        expected=""
+        [[ $row == "$choice" ]] && expected="✗"
+        [[ $row == "$right" ]] && expected="✓"
+        [[ "$(mark_text "$row")" == "$expected" ]] ||
+            fail "row $row of question $question marked '$(mark_text "$row")', not '$expected'"
+    done
     # Closed answers take no choice.
     press "$((choice % 3 + 1))"
     sleep 0.5
