@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, then builds and runs every test:
 #   1. the normal build in build/ with all test suites (CTest);
 #   2. the same suites built with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/;

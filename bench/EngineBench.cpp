@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Engine steps beside floors measured in the same run: what the standard library needs for the
 // bare work of each step (shuffling the 213 records of the bank; splitting one record at "*").
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the start-up benchmarks (sourced, not run). The caller defines measure NAME FILE,
 # which starts one program and appends "NAME figures…" to the file named by $results, and the
 # variables program and floor.

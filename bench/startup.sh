@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the program against its floor, a Qt Widgets program with nothing but a window like
 # the main menu (bench/floor/FloorMenu.cpp). Under a private Xvfb server, the two are started in
 # turn for each round (the order swaps every round, so neither always runs on a warmer cache):

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Build-time tools in a cross build. bank_embed (and ico_pack, which makes the Windows icon) run
 # on the build host while the build makes programs for another system, so they are compiled
 # with the host's own compiler, from tools/CMakeLists.txt, and imported here as the executable

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Facts about the program defined once: the build passes them to the code (ProgramConfig.h) and
 # to the test scripts; other scripts read them with cmake/PrintFact.cmake.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows build, cross-compiled with MinGW-w64 (cmake/mingw-w64-x86_64.cmake). It builds the
 # engine and its test suites, the Win32 program (src/win32/), the start-up floor (bench/win32/)
 # and the installer (packaging/windows/); the Qt windows, the fuzz targets, the Qt benchmarks and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text through both number conversions. A text that converts must give the same number
 // again when its normalised form is converted.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as the one record of a run: shown, checked and moved past. Only the engine's
 // conversion and range errors may come out.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fuzzer's bytes as a sequence of user actions and clock ticks on the engine: run starts,
 // answer clicks, Next, Back, Menu and ticks, in any order, also those the windows would not
 // offer (a disabled button pressed, a tick of a stopped clock).

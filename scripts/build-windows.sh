@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows program on Debian 12: installs what is missing (scripts/install-deps.sh
 # --windows), cross-compiles with MinGW-w64 in Release mode and leaves
 #   build-windows/guard-trainer.exe        the program, one file, nothing to install

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with Clang in build-fuzz/ and runs each for a bounded time
 # (FUZZ_SECONDS, 60 by default) from the committed seed corpus. A crash, a sanitizer report
 # or an unexpected exception fails the run; libFuzzer leaves the input in build-fuzz/findings.

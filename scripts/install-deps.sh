@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running and testing the program need, when
 # they are missing. Runs apt-get through sudo when not root; without root or sudo it says, in
 # Russian, which packages are missing and the command that installs them, and fails.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of the program in the Release tree build-release/ (the one ./run.sh
 # uses; configured and built here when needed) and prints the package's path. Works after
 # ./run.sh, after ./test.sh and from a fresh clone alike.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the program's SVG icon into the PNG sizes of the hicolor theme (needs rsvg-convert,
 # Debian's librsvg2-bin). The PNGs are committed; run this again after changing the SVG.
 set -euo pipefail

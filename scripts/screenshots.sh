@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the PNG screenshots of the windows in docs/ (main menu, topic selection, question
 # screen during an exam and after a check) on a virtual X server, with the program's own forms.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "flows/ReportedHandler.h"
 #include "ui/CommandLine.h"
 #include "ui/FormSet.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build-time tool: checks the six topic lists of the question bank and writes them into a C++
 // source file, so that the program needs no file at run time.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build-time tool: packs PNG images into one Windows icon file (.ico), each image kept as it is.
 // Since Windows Vista an icon directory entry may point at a whole PNG file instead of a bitmap,
 // so no image is decoded here: the tool reads each PNG's size and pixel format from its header

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build-time tool: turns the program's PNG icons into ARGB pixel arrays in a C++ source file,
 // so that the program sets its window icon without decoding images at start-up.
 //

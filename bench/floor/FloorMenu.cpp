@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least Qt Widgets needs to put a window like the main menu on screen: a window of the same
 // client size, background and font with the same two buttons, and nothing else. The start-up
 // measurement compares the program against it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and reports how long it takes from exec until its top-level window of a given
 // size is mapped and until the program first paints into it, and how much resident memory it
 // holds a moment after the mapping.

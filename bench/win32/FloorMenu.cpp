@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least the Windows API needs to put a window like the main menu on screen: a window of the
 // same client size (321x240 at 96 DPI), background and font with the same two buttons, and
 // nothing else. Built like guard-trainer.exe (statically, with the same manifest), so that the

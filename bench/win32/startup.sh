@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the Windows program under Wine against its floor, a Win32 program with nothing but
 # a window like the main menu (bench/win32/FloorMenu.cpp, built the same way). Under one private
 # Xvfb server and one Wine prefix, with the Wine server kept running between starts (so no round

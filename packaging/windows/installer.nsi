@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; The installer of the Windows program, for NSIS 3 (Debian's nsis package; makensis runs on
 ; Linux). It installs for the current user only, without administrator rights:
 ;   - guard-trainer.exe and the uninstaller into %LOCALAPPDATA%\Programs\GuardTrainer;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows program: the three windows over the screen flows and the quiz engine, and the
 // message loop that feeds them.
 // clang-format off

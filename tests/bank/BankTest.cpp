@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rules of the built-in question bank that a program can check. Whether a marked answer is
 // right is checked by people against the acts listed in res/README.md.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // res/sources.tsv names, for every record of the bank, the act and article (or the document)
 // its right answer rests on. An entry is found by the topic number and the question text, so
 // reordering a list does not break it; a changed question must take its entry along.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs bank_embed on six small lists: well-formed ones must pass, and each malformed record
 # must fail the run with the file and line named.
 file(REMOVE_RECURSE ${WORK_DIR})

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long randomized run: random user actions and clock ticks against the engine, with the
 // rules of the question screen checked after every action. A failure prints the seed; set
 // GUARD_MODEL_SEED to replay it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the screen flows say and mark for those who do not see the question screen: each question
 // as it is shown, a check's result with marks beyond colour, the ends of a run, whole minutes,
 // the time on request, and a timed-out exam's result.

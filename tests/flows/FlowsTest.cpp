@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen flows over fake windows: which window is on screen after each user action, what
 // the topic screen shows, how a run is set up, and what reaches the message boxes.
 #include <gtest/gtest.h>

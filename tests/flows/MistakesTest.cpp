@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Работа над ошибками": the list of records answered wrong at their latest check, fed by the
 // checks of exams and study runs, and the study run over it.
 #include <gtest/gtest.h>

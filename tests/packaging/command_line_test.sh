@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's command line without a display:
 #   - --help and -h print the usage in Russian and end with 0;
 #   - --version and -v print the version the build was given and end with 0;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the build tree into DEB_DIR (where the lintian test finds it),
 # checks its relations and files, unpacks it into a fresh folder and starts the unpacked program
 # on the offscreen platform: it must still be running after a few seconds (a crash or a failed

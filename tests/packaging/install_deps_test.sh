@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # scripts/install-deps.sh as an ordinary user asking for a package that is not installed:
 #   - without sudo it fails with the missing package and the apt command, in Russian;
 #   - with sudo it runs apt-get through sudo with DEBIAN_FRONTEND passed along (a stand-in

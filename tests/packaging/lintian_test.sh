@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # lintian on the Debian package: no error, and no warning unless tests/packaging/lintian-allowed
 # names its tag with the reason. Informational and pedantic notes are printed, not judged.
 #   lintian_test.sh DEB_DIR ALLOWED_TAGS_FILE

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # appstreamcli validate --pedantic on the metainfo: it must pass, and every finding it prints
 # fails the test unless it is one of these, each a known limit rather than a fault:
 #   summary-first-word-not-capitalized, description-first-word-not-capitalized

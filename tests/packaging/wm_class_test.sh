@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop entry's StartupWMClass must be the class of the program's windows as an X window
 # manager reads it (WM_CLASS), or the desktop cannot tie the running windows to the entry.
 # Starts the built program under Xvfb and compares the two.

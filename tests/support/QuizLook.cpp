@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "QuizLook.h"
 
 std::string ClockText(int minutes, int seconds, int errors) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer rows of the question screen: a click on the text, on the radio button or the
 // row's number key selects the row while answering; nothing changes a checked selection.
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Under a real X server: the title a window manager reads from the "Не выбрано тем" box. Most
 // desktops show _NET_WM_NAME, which the platform fills with the program's file name when the
 // title is empty; the box must show no caption, at most a blank.

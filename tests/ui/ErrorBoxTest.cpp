@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exceptions that leave a handler or a timer tick end in the error box, and the program goes on.
 #include <QTest>
 #include <stdexcept>

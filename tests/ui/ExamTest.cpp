@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An exam played through the windows: start, answers by mouse and keys, checks, clock ticks,
 // the result, and the way back to the main menu.
 #include <QTest>

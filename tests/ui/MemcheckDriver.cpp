@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's life from start to end in one pass, for a memory checker to watch: the main
 // menu, a whole exam, a study run over one topic, back to the menu, and the close of the main
 // window, which ends the event loop as it ends the program. tests/ui/memcheck.sh runs it under

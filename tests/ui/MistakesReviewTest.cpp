@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Работа над ошибками" through the windows: the main menu's third button, disabled until a wrong
 // check, and the study run over the questions answered wrong.
 #include <QTest>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the PNG screenshots of the windows for the documentation: the main menu, the topic
 // selection, and the question screen during an exam before and after a check.
 #include <QDir>

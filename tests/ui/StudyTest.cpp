@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Study runs through the windows: one topic and all topics, from the first question past the
 // front and from the last question past the end.
 #include <QTest>

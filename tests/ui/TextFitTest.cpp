@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every question and answer of the built-in bank fits its label: the labels never grow, and a
 // text longer than the label would be cut off.
 #include <QFontMetrics>

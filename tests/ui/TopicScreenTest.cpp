@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The topic selection: its boxes on entry, "Все темы" against the single topics, the message
 // when nothing is ticked, and its keyboard order.
 #include <QStyle>

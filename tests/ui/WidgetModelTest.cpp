@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long randomized run through the real windows: clicks, keys and clock ticks as a user and the
 // clock deliver them, with everything the windows show checked after every action against a
 // model of what they must show. A failure prints the seed; GUARD_MODEL_SEED replays the run.

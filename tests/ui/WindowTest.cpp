@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows as windows: closing ends the program, fixed size without maximise, placement,
 // captions, fonts and names for screen readers.
 #include <QFontInfo>

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the memcheck driver (its path is the only argument) under valgrind: any memory error, or a
 # definite leak other than those of system libraries listed in valgrind.supp, fails the run.
 set -eu

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the built program under a real X server (Xvfb) and passes once its main menu window
 # is mapped on screen; then ends the program.
 #   smoke_test.sh PATH/TO/guard-trainer WIDTHxHEIGHT

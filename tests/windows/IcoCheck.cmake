@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads the program icon made by ico_pack and checks it against the PNG files it came from:
 # an icon header (reserved 0, type 1) with one directory entry per PNG, each entry giving the
 # image's width and height (256 as 0), 1 plane, 32 bits per pixel for the RGBA images, the PNG's

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks a built Windows program: every DLL in its import table is on the list of DLLs that
 # every Windows has (so the static linking took: no libstdc++-6.dll, libgcc_s_seh-1.dll or
 # libwinpthread-1.dll), and the file is at most MAX_BYTES long.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installer under Wine, as a user would run it silently: "guard-trainer-setup.exe /S" must
 # install the program (the same file as the build's guard-trainer.exe) into the user's
 # %LOCALAPPDATA%\Programs\GuardTrainer, put a shortcut into the user's Start menu and list the

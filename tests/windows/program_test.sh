@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows program under Wine, used the way a user uses it: the main menu appears with its
 # caption and size; an exam is sat to its result by clicks and number keys, some answers right
 # and some wrong (looked up in the bank), and the result must count the wrong ones; a study run

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows program (scripts/build-windows.sh) and runs every test of the Windows build
 # through CTest under Wine: the engine and bank suites cross-compiled for Windows, the checks of
 # the import tables, the size and the icon, and the installer test. All of it runs on one

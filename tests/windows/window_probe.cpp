@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A test helper for program_test.sh: prints what the Windows program's visible windows show, as
 // the Windows API reads it, in UTF-8 on standard output. For each visible top-level window of
 // the program's window class one line
