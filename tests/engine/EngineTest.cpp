@@ -314,7 +314,7 @@ TEST_F(EngineTest, ExamDrawsTenDistinctRecordsAndLeavesTheRest) {
     ASSERT_GE(pool.size(), 10u);
     program.mainMenuFlow.ExamStart();
 
-    ASSERT_EQ(engine.DataMemoB.Count(), 10);
+    ASSERT_EQ(engine.DataMemoB.Count(), kExamQuestionCount);
     EXPECT_EQ(engine.DataMemoA.Count(), static_cast<int>(pool.size()) - 10);
     std::vector<std::string> drawn = engine.DataMemoB.Lines();
     EXPECT_EQ(std::set<std::string>(drawn.begin(), drawn.end()).size(), 10u);

@@ -104,7 +104,7 @@ void AnswerRowTest::afterTheCheckNoRowReacts() {
     QFETCH(int, way);
     QFETCH(int, row);
     Program::Click(Form3->Button1);
-    QCOMPARE(Form2->StepEdit, std::string("1"));
+    QCOMPARE(Form2->StepEdit, std::string(AnswerPhase::kChecked));
     const Rows before = Snapshot();
     const int errors = Form2->ErrorCount;
     Act(Way(way), row);

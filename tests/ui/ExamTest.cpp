@@ -34,7 +34,7 @@ void ExamTest::aWholeExamThroughTheWindows() {
     QCOMPARE(Form3->height(), Form3->TimePanel->geometry().bottom() + 1);
     QVERIFY(program->forms->Clock().Timer().isActive());
     const int total = Form2->DataMemoB.Count();
-    QCOMPARE(total, 10);
+    QCOMPARE(total, kExamQuestionCount);
 
     int errors = 0;
     for (int question = 0; question < total; ++question) {
@@ -101,7 +101,7 @@ void ExamTest::menuDuringAnExamThenExamAgainStartsAfresh() {
 
     Program::Click(Form1->Button2);
     QVERIFY(Form3->isVisible());
-    QCOMPARE(Form2->DataMemoB.Count(), 10);
+    QCOMPARE(Form2->DataMemoB.Count(), kExamQuestionCount);
     // The pool was refilled with the whole bank before the ten were drawn.
     int bank = 0;
     for (int topic = 1; topic <= 6; ++topic) bank += Form2->DataMemo(topic).Count();

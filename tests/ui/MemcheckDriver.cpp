@@ -21,7 +21,7 @@ void AnswerAndCheck(int question) {
     const int right = Program::RightRow();
     Program::SelectAnswer(question % 2 == 0 ? right : right % 3 + 1, question);
     Program::Click(Form3->Button1);
-    QCOMPARE(Form2->StepEdit, std::string("1"));
+    QCOMPARE(Form2->StepEdit, std::string(AnswerPhase::kChecked));
 }
 
 }  // namespace

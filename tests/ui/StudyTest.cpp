@@ -78,14 +78,14 @@ void StudyTest::aStudyRunFromFrontToEnd() {
 
     // Front: Back checks, Back again stops before the first, Next shows the first afresh.
     Program::Click(Form3->Button2);
-    QCOMPARE(Form2->StepEdit, std::string("1"));
+    QCOMPARE(Form2->StepEdit, std::string(AnswerPhase::kChecked));
     ExpectButtons(false, true);
     Program::Click(Form3->Button2);
     ExpectButtons(true, false);
     QCOMPARE(Form3->LabelCapacity->text(), first);
     QCOMPARE(ShownQuestion(), QuestionAt(0));
     Program::Click(Form3->Button1);
-    QCOMPARE(Form2->StepEdit, std::string("0"));
+    QCOMPARE(Form2->StepEdit, std::string(AnswerPhase::kAwaiting));
     QCOMPARE(Form3->LabelCapacity->text(), first);
     ExpectButtons(true, true);
 
@@ -104,7 +104,7 @@ void StudyTest::aStudyRunFromFrontToEnd() {
     QCOMPARE(ShownQuestion(), QuestionAt(total - 1));
     QCOMPARE(Form3->LabelCapacity->text(), last);
     Program::Click(Form3->Button2);
-    QCOMPARE(Form2->StepEdit, std::string("0"));
+    QCOMPARE(Form2->StepEdit, std::string(AnswerPhase::kAwaiting));
     QCOMPARE(ShownQuestion(), QuestionAt(total - 1));
     ExpectButtons(true, true);
 }

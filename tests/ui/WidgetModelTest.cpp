@@ -24,7 +24,6 @@
 namespace {
 
 constexpr int kActions = 100000;
-constexpr int kExamLength = 10;
 constexpr std::size_t kTrailLength = 16;
 
 const QColor kSelected = Swatch(kSelectedColour);
@@ -343,7 +342,7 @@ private:
 
     void StartedExam() {
         const std::vector<std::string>& drawn = Form2->DataMemoB.Lines();
-        Same("exam length", static_cast<int>(drawn.size()), kExamLength);
+        Same("exam length", static_cast<int>(drawn.size()), kExamQuestionCount);
         for (const std::string& record : drawn) {
             Expect(bank_.count(record) == 1, "an exam record not in the bank: " + Text(record));
         }
