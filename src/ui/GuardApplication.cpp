@@ -3,6 +3,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QPalette>
 #include <QPixmap>
 
 #include "ProgramConfig.h"
@@ -20,6 +21,14 @@ GuardApplication::GuardApplication(int& argc, char** argv) : QApplication(argc, 
         icon.addPixmap(QPixmap::fromImage(pixels));
     }
     setWindowIcon(icon);
+    // Disabled texts (a topic while "Все темы" is ticked, "Работа над ошибками" before the first
+    // mistake, "Назад" in an exam) in a grey that stays readable on the windows' grey
+    // background: 4.9:1, where the style's own grey gives 1.2:1.
+    QPalette palette = QApplication::palette();
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+        palette.setColor(QPalette::Disabled, role, QColor(85, 85, 85));
+    }
+    setPalette(palette);
     // Lets the desktop match the windows with the installed desktop entry.
     setDesktopFileName(QString::fromUtf8(kAppId));
     setApplicationVersion(QString::fromUtf8(kProgramVersion));

@@ -24,6 +24,7 @@ void MistakesReviewTest::theButtonStandsBelowExamAndFollowsTheMistakes() {
     QCOMPARE(Form1->Button3->geometry(), QRect(40, 128, 249, 33));
     QCOMPARE(Form1->Button3->accessibleName(), QStringLiteral("Работа над ошибками"));
     QVERIFY(!Form1->Button3->isEnabled());
+    QVERIFY2(DrawnContrast(Form1->Button3) >= 4.5, "the disabled caption is hard to read");
     QCOMPARE(Form1->Button3->toolTip(), QString::fromUtf8(kNoMistakesHint));
     QVERIFY(Form1->LabelVersion->text().contains(QString::fromUtf8(kProgramVersion)));
 

@@ -101,44 +101,17 @@ void TopicScreenTest::allTopicsTickedUsesEveryTopic() {
     QCOMPARE(Form3->LabelCapacity->text(), QStringLiteral("1 / %1").arg(BankSize()));
 }
 
-namespace {
-
-// WCAG's relative luminance of a colour and the contrast ratio of two of them.
-double Luminance(const QColor& colour) {
-    const auto channel = [](double value) {
-        value /= 255.0;
-        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) +
-           0.0722 * channel(colour.blue());
-}
-
-double Contrast(const QColor& a, const QColor& b) {
-    const double lighter = std::max(Luminance(a), Luminance(b));
-    const double darker = std::min(Luminance(a), Luminance(b));
-    return (lighter + 0.05) / (darker + 0.05);
-}
-
-}  // namespace
-
 void TopicScreenTest::disabledTopicCaptionsStayReadable() {
     // After the Study entry the single topics are disabled; their captions, as drawn, must
     // still stand out from the background as ordinary text does (at least 4.5:1).
-    const QColor background = Form4->palette().color(QPalette::Window);
     for (QCheckBox* box : Form4->TopicBoxes()) {
         QVERIFY(!box->isEnabled());
-        const QImage image = box->grab().toImage();
         const int textStart = box->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
                               box->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
-        double best = 1.0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = textStart; x < image.width(); ++x) {
-                best = std::max(best, Contrast(image.pixelColor(x, y), background));
-            }
-        }
-        QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1: contrast %2:1")
-                                             .arg(box->text())
-                                             .arg(best, 0, 'f', 2)));
+        const double best = DrawnContrast(box, textStart);
+        QVERIFY2(
+            best >= 4.5,
+            qPrintable(QStringLiteral("%1: contrast %2:1").arg(box->text()).arg(best, 0, 'f', 2)));
     }
 }
 

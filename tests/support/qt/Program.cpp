@@ -2,10 +2,13 @@
 #include "Program.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QStyle>
 #include <QTimerEvent>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
 
 #include "Unit1.h"
 #include "Unit2.h"
@@ -89,4 +92,36 @@ void Program::SelectAnswer(int row, int way) {
         default:
             Key(Form3, static_cast<Qt::Key>(Qt::Key_0 + row));
     }
+}
+
+namespace {
+
+// WCAG's relative luminance of a colour and the contrast ratio of two of them.
+double Luminance(const QColor& colour) {
+    const auto channel = [](double value) {
+        value /= 255.0;
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) +
+           0.0722 * channel(colour.blue());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double lighter = std::max(Luminance(a), Luminance(b));
+    const double darker = std::min(Luminance(a), Luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+}  // namespace
+
+double DrawnContrast(QWidget* widget, int fromX) {
+    const QColor background = widget->window()->palette().color(QPalette::Window);
+    const QImage image = widget->grab().toImage();
+    double best = 1.0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = fromX; x < image.width(); ++x) {
+            best = std::max(best, Contrast(image.pixelColor(x, y), background));
+        }
+    }
+    return best;
 }

@@ -70,6 +70,10 @@ protected:
 inline QString Q(const std::string& text) { return QString::fromStdString(text); }
 inline QColor Swatch(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 
+// The highest contrast ratio (WCAG) between a pixel of the widget as drawn, from column fromX
+// on, and its window's background: how well its text stands out.
+double DrawnContrast(QWidget* widget, int fromX = 0);
+
 // A Qt Test main() that runs the test object inside the program's application object.
 #define GUARD_TEST_MAIN(TestObject)               \
     int main(int argc, char** argv) {             \
