@@ -50,6 +50,9 @@ void TForm3::keyPressEvent(QKeyEvent* event) {
     const int row = event->key() - Qt::Key_0;
     if (row >= 1 && row <= kAnswerRows) {
         GuardApplication::RunGuarded([this, row] { flow_.AnswerRowClick(row); });
+        // The focus follows the key to the row's radio button, so a screen reader reads the row
+        // and whether it is now chosen.
+        if (AnswerRadio(row)->isEnabled()) AnswerRadio(row)->setFocus(Qt::ShortcutFocusReason);
         return;
     }
     switch (event->key()) {
@@ -87,9 +90,9 @@ void TForm3::SetAnswerText(int row, const std::string& text) {
     const QString answer = QString::fromStdString(text);
     const Row& r = RowAt(row);
     r.label->setText(answer);
-    // A screen reader announces a row by its answer, whether it lands on the text or the button.
     r.label->setAccessibleName(answer);
-    r.radio->setAccessibleName(answer);
+    // A screen reader names the radio button, the row's control, by the row's number and answer.
+    r.radio->setAccessibleName(QStringLiteral("Ответ %1: %2").arg(row).arg(answer));
 }
 
 void TForm3::SetAnswerColour(int row, Rgb colour) {
@@ -109,7 +112,13 @@ bool TForm3::AnswerChecked(int row) const { return RowAt(row).radio->isChecked()
 
 void TForm3::SetAnswerChecked(int row, bool checked) { RowAt(row).radio->setChecked(checked); }
 
-void TForm3::SetAnswerEnabled(int row, bool enabled) { RowAt(row).radio->setEnabled(enabled); }
+void TForm3::SetAnswerEnabled(int row, bool enabled) {
+    AnswerRadioButton* radio = RowAt(row).radio;
+    // Qt would pass the focus of a disabled radio button on along the tab chain, past the other
+    // rows to "В меню", where Enter would leave the run: "Дальше" takes it instead.
+    if (!enabled && focusWidget() == radio) Button1->setFocus(Qt::OtherFocusReason);
+    radio->setEnabled(enabled);
+}
 
 void TForm3::SetOverlayVisible(int row, bool visible) { RowAt(row).image->setVisible(visible); }
 
@@ -134,9 +143,20 @@ void TForm3::SetAnswerMark(int row, AnswerMark mark) {
 
 void TForm3::Announce(const std::string& text) {
     // The text becomes the description of the widget with the focus, and the change is reported:
-    // a screen reader reads out a change of the focused object's description.
+    // a screen reader reads out a change of the focused object's description. A window just
+    // shown has no focus yet; its first answer takes it, to be read with the text once the
+    // window is active.
+    if (focusWidget() == nullptr && RadioButton1->isEnabled()) {
+        RadioButton1->setFocus(Qt::OtherFocusReason);
+    }
     QWidget* target = focusWidget() != nullptr ? focusWidget() : this;
+    // Only the latest text is kept, on the widget that said it.
+    if (announced_ != nullptr && announced_ != target) {
+        announced_->setAccessibleDescription(QString());
+    }
+    announced_ = target;
     target->setAccessibleDescription(QString::fromStdString(text));
+    // Sent even when the text is the one said last, which a repeated request (F2) says again.
     QAccessibleEvent event(target, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
 }

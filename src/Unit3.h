@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <array>
 
 #include "engine/Protocol.h"
@@ -69,6 +70,8 @@ private:
 
     QuestionFlow& flow_;
     std::array<Row, kAnswerRows> rows_{};
+    // The widget whose description holds the text last announced.
+    QPointer<QWidget> announced_;
 };
 
 extern TForm3* Form3;

@@ -1,11 +1,13 @@
 #include "ui/GuardApplication.h"
 
+#include <QAccessible>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 
 #include "ProgramConfig.h"
 #include "flows/ReportedHandler.h"
+#include "ui/Accessibility.h"
 #include "ui/ProgramIcon.h"
 
 GuardApplication::GuardApplication(int& argc, char** argv) : QApplication(argc, argv) {
@@ -22,6 +24,8 @@ GuardApplication::GuardApplication(int& argc, char** argv) : QApplication(argc, 
     // Lets the desktop match the windows with the installed desktop entry.
     setDesktopFileName(QString::fromUtf8(kAppId));
     setApplicationVersion(QString::fromUtf8(kProgramVersion));
+    // Screen readers see the windows, the answer rows and their panels as what they are.
+    QAccessible::installFactory(GuardAccessibleFactory);
 }
 
 GuardApplication& GuardApplication::Current() {
