@@ -8,6 +8,7 @@
 #include "ProgramConfig.h"
 #include "flows/ReportedHandler.h"
 #include "ui/Accessibility.h"
+#include "ui/FocusFrameStyle.h"
 #include "ui/ProgramIcon.h"
 
 GuardApplication::GuardApplication(int& argc, char** argv) : QApplication(argc, argv) {
@@ -26,6 +27,8 @@ GuardApplication::GuardApplication(int& argc, char** argv) : QApplication(argc, 
     setApplicationVersion(QString::fromUtf8(kProgramVersion));
     // Screen readers see the windows, the answer rows and their panels as what they are.
     QAccessible::installFactory(GuardAccessibleFactory);
+    // The platform's style, with a focus frame a keyboard user can see.
+    setStyle(new FocusFrameStyle);
 }
 
 GuardApplication& GuardApplication::Current() {
