@@ -1,10 +1,10 @@
 #include "Unit3.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 
 #include "engine/Errors.h"
 #include "engine/NumberText.h"
+#include "ui/Announcement.h"
 #include "ui/GuardApplication.h"
 
 TForm3* Form3 = nullptr;
@@ -13,6 +13,8 @@ TForm3::TForm3(QuestionFlow& flow) : flow_(flow) {
     setupUi(this);
     TimePanel->setVisible(false);
     FinishDesign();
+
+    announcement_ = new Announcement(this);
 
     rows_ = {Row{Panel1, Mark1, Label1, RadioButton1, Image1},
              Row{Panel2, Mark2, Label2, RadioButton2, Image2},
@@ -142,21 +144,20 @@ void TForm3::SetAnswerMark(int row, AnswerMark mark) {
 }
 
 void TForm3::Announce(const std::string& text) {
-    // The text becomes the description of the widget with the focus, and the change is reported:
-    // a screen reader reads out a change of the focused object's description. A window just
-    // shown has no focus yet; its first answer takes it, to be read with the text once the
-    // window is active.
+    const QString words = QString::fromStdString(text);
+    // Only the latest text is kept, on the widget that said it.
+    if (described_ != nullptr) described_->setAccessibleDescription(QString());
+    described_ = nullptr;
+    if (isActiveWindow()) {
+        announcement_->Say(words);
+        return;
+    }
+    // A window just shown gets the focus later, and a screen reader then reads the focused
+    // control with its description: the text goes there, on the first answer if nothing has the
+    // focus yet. A notification shown now would be cut short by the window's activation.
     if (focusWidget() == nullptr && RadioButton1->isEnabled()) {
         RadioButton1->setFocus(Qt::OtherFocusReason);
     }
-    QWidget* target = focusWidget() != nullptr ? focusWidget() : this;
-    // Only the latest text is kept, on the widget that said it.
-    if (announced_ != nullptr && announced_ != target) {
-        announced_->setAccessibleDescription(QString());
-    }
-    announced_ = target;
-    target->setAccessibleDescription(QString::fromStdString(text));
-    // Sent even when the text is the one said last, which a repeated request (F2) says again.
-    QAccessibleEvent event(target, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    described_ = focusWidget() != nullptr ? focusWidget() : this;
+    described_->setAccessibleDescription(words);
 }

@@ -7,6 +7,8 @@
 #include "flows/QuestionFlow.h"
 #include "flows/WindowViews.h"
 #include "ui/ProgramWindow.h"
+
+class Announcement;
 #include "ui_Unit3.h"
 
 // The question screen: one question with three answer rows, Next, Back and Menu, the position
@@ -70,8 +72,10 @@ private:
 
     QuestionFlow& flow_;
     std::array<Row, kAnswerRows> rows_{};
-    // The widget whose description holds the text last announced.
-    QPointer<QWidget> announced_;
+    // Says the announcements while the window is active.
+    Announcement* announcement_ = nullptr;
+    // The widget whose description holds the text announced before the window was active.
+    QPointer<QWidget> described_;
 };
 
 extern TForm3* Form3;

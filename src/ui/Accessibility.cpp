@@ -3,6 +3,7 @@
 #include <QAccessibleWidget>
 #include <QFrame>
 
+#include "ui/Announcement.h"
 #include "ui/AnswerRadioButton.h"
 #include "ui/ProgramWindow.h"
 
@@ -46,6 +47,9 @@ QAccessibleInterface* GuardAccessibleFactory(const QString& className, QObject* 
     // the first class of the object that Qt's own interfaces do not already cover.
     if (className == QLatin1String("AnswerRadioButton")) {
         return new AnswerRadioAccessible(static_cast<AnswerRadioButton*>(object));
+    }
+    if (className == QLatin1String("Announcement")) {
+        return new QAccessibleWidget(static_cast<Announcement*>(object), QAccessible::Notification);
     }
     if (className == QLatin1String("ProgramWindow")) {
         return new QAccessibleWidget(static_cast<ProgramWindow*>(object), QAccessible::Window);

@@ -20,6 +20,7 @@
 #include "Unit4.h"
 #include "engine/NumberText.h"
 #include "flows/SpokenTexts.h"
+#include "ui/Announcement.h"
 #include "ui/ModalMessageBoxes.h"
 
 namespace {
@@ -28,6 +29,7 @@ namespace {
 struct Heard {
     QAccessible::Event type;
     QObject* object;
+    QString name;
     QString description;
     QAccessible::State changed;
 };
@@ -40,15 +42,14 @@ void Record(QAccessibleEvent* event) {
         changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
     }
     heard.push_back({event->type(), event->object(),
+                     face != nullptr ? face->text(QAccessible::Name) : QString(),
                      face != nullptr ? face->text(QAccessible::Description) : QString(), changed});
 }
 
-// Whether an event of the type came from the object, and, if a description is given, carried
-// it.
-bool HeardFrom(QAccessible::Event type, const QObject* object, const QString& description = {}) {
+// Whether an event of the type came from the object, and, if a name is given, with that name.
+bool HeardFrom(QAccessible::Event type, const QObject* object, const QString& name = {}) {
     for (const Heard& each : heard) {
-        if (each.type == type && each.object == object &&
-            (description.isNull() || each.description == description)) {
+        if (each.type == type && each.object == object && (name.isNull() || each.name == name)) {
             return true;
         }
     }
@@ -104,8 +105,9 @@ private slots:
     void theQuestionScreenReadsAsItShows();
     void messageBoxesAreAlerts_data();
     void messageBoxesAreAlerts();
-    void eachStepIsSaidOnTheFocusedControl_data();
-    void eachStepIsSaidOnTheFocusedControl();
+    void eachStepIsAnnounced_data();
+    void eachStepIsAnnounced();
+    void theFirstQuestionIsReadWithTheFocus();
     void aNumberKeyChoosesAndFocusesItsRow();
 };
 
@@ -210,7 +212,7 @@ void AccessibilityTest::messageBoxesAreAlerts() {
     }));
 }
 
-void AccessibilityTest::eachStepIsSaidOnTheFocusedControl_data() {
+void AccessibilityTest::eachStepIsAnnounced_data() {
     // A step of the exam and the words it says, read from the screen after the step.
     using Step = std::function<void(Program&)>;
     using Said = std::function<QString()>;
@@ -253,22 +255,43 @@ void AccessibilityTest::eachStepIsSaidOnTheFocusedControl_data() {
     }) << Said([] { return Q(ExamEndAnnouncement(Form2->ErrorCount, Form2->DataMemoB.Count())); });
 }
 
-void AccessibilityTest::eachStepIsSaidOnTheFocusedControl() {
+void AccessibilityTest::eachStepIsAnnounced() {
     QFETCH(std::function<void(Program&)>, step);
     QFETCH(std::function<QString()>, said);
     program->HoldTheClock();
     Open(3);
+    QVERIFY(QTest::qWaitForWindowActive(Form3));
+    heard.clear();
     step(*program);
-    QWidget* focus = Form3->focusWidget();
-    QVERIFY(focus != nullptr);
     const QString words = said();
     QVERIFY(!words.isEmpty());
-    QVERIFY2(HeardFrom(QAccessible::DescriptionChanged, focus, words), qPrintable(words));
-    QCOMPARE(Face(focus)->text(QAccessible::Description), words);
-    // Only the focused control keeps what was said.
+    // The words are shown as a notification, which nobody sees.
+    auto* announcement = Form3->findChild<Announcement*>();
+    QVERIFY(announcement != nullptr);
+    QCOMPARE(Face(announcement)->role(), QAccessible::Notification);
+    QVERIFY2(HeardFrom(QAccessible::ObjectShow, announcement, words), qPrintable(words));
+    QVERIFY(announcement->isVisible());
+    QVERIFY(announcement->size().isEmpty());
+    // No control keeps them as its description, to be read again when it gets the focus.
     for (QWidget* widget : Form3->findChildren<QWidget*>()) {
-        if (widget != focus) QVERIFY(Face(widget)->text(QAccessible::Description) != words);
+        QVERIFY(Face(widget)->text(QAccessible::Description) != words);
     }
+}
+
+void AccessibilityTest::theFirstQuestionIsReadWithTheFocus() {
+    // The question screen opens inactive; the screen reader reads what gets the focus once it is
+    // active, with its description.
+    Open(3);
+    const QString words =
+        Q(QuestionAnnouncement(1, Form2->DataMemoB.Count(), Form3->Label0->text().toStdString()));
+    QCOMPARE(Form3->focusWidget(), Form3->AnswerRadio(1));
+    QCOMPARE(Face(Form3->AnswerRadio(1))->text(QAccessible::Description), words);
+    QVERIFY(QTest::qWaitForWindowActive(Form3));
+    // The next words go to the notification, and the first answer drops the question.
+    Program::Key(Form3, Qt::Key_F2);
+    QCOMPARE(Face(Form3->AnswerRadio(1))->text(QAccessible::Description),
+             Form3->AnswerRadio(1)->toolTip());
+    QVERIFY(HeardFrom(QAccessible::ObjectShow, Form3->findChild<Announcement*>()));
 }
 
 void AccessibilityTest::aNumberKeyChoosesAndFocusesItsRow() {
