@@ -7,9 +7,9 @@
 #include "flows/QuestionFlow.h"
 #include "flows/WindowViews.h"
 #include "ui/ProgramWindow.h"
+#include "ui_Unit3.h"
 
 class Announcement;
-#include "ui_Unit3.h"
 
 // The question screen: one question with three answer rows, Next, Back and Menu, the position
 // text and, during an exam, the status panel with the time left and the errors. The quiz engine

@@ -13,4 +13,8 @@ public:
     explicit Announcement(QWidget* parent);
 
     void Say(const QString& text);
+
+protected:
+    // Hidden with its window: shown again with it, it would repeat its last sentence.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };

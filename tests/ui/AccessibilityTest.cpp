@@ -291,7 +291,14 @@ void AccessibilityTest::theFirstQuestionIsReadWithTheFocus() {
     Program::Key(Form3, Qt::Key_F2);
     QCOMPARE(Face(Form3->AnswerRadio(1))->text(QAccessible::Description),
              Form3->AnswerRadio(1)->toolTip());
-    QVERIFY(HeardFrom(QAccessible::ObjectShow, Form3->findChild<Announcement*>()));
+    auto* announcement = Form3->findChild<Announcement*>();
+    QVERIFY(HeardFrom(QAccessible::ObjectShow, announcement));
+    // The next run does not hear the last run's words again when its window is shown.
+    Program::Click(Form3->Button3);
+    QVERIFY(announcement->isHidden());
+    heard.clear();
+    Program::Click(Form1->Button2);
+    QVERIFY(!HeardFrom(QAccessible::ObjectShow, announcement));
 }
 
 void AccessibilityTest::aNumberKeyChoosesAndFocusesItsRow() {
