@@ -75,6 +75,12 @@ void TForm3::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+void TForm3::Hide() {
+    hide();
+    // Opened again, the screen starts at its first answer, not on the button that closed it.
+    if (QWidget* focus = focusWidget(); focus != nullptr) focus->clearFocus();
+}
+
 void TForm3::PrepareRun(RunKind kind) {
     const bool exam = kind == RunKind::Exam;
     TimePanel->setVisible(exam);

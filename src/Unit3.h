@@ -38,7 +38,7 @@ public:
     // --- QuestionWindow ---
     bool Visible() const override { return !isHidden(); }
     void Show() override { ShowWindow(); }
-    void Hide() override { hide(); }
+    void Hide() override;
     void SetCaption(const std::string& caption) override { SetCaptionText(caption); }
     void PrepareRun(RunKind kind) override;
     void SetQuestionText(const std::string& text) override;

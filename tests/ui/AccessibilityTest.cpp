@@ -299,6 +299,8 @@ void AccessibilityTest::theFirstQuestionIsReadWithTheFocus() {
     heard.clear();
     Program::Click(Form1->Button2);
     QVERIFY(!HeardFrom(QAccessible::ObjectShow, announcement));
+    // It starts at the first answer again, not on "В меню", which closed it.
+    QCOMPARE(Form3->focusWidget(), Form3->AnswerRadio(1));
 }
 
 void AccessibilityTest::aNumberKeyChoosesAndFocusesItsRow() {
