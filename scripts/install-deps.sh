@@ -20,13 +20,16 @@ packages=(
 mode="${1:-}"
 [[ "$mode" == --* ]] && shift
 # The widget tests run on Qt's offscreen platform (qt6-qpa-plugins); the package checks use
-# desktop-file-utils, appstream, dpkg-dev, file and lintian.
+# desktop-file-utils, appstream, dpkg-dev, file and lintian; the accessibility tests Qt's private
+# headers (qt6-base-private-dev) and, for the AT-SPI tree, at-spi2-core, dbus-daemon and
+# python3-pyatspi.
 if [[ "$mode" == "--tests" ]]; then
     packages+=(
         libgtest-dev xvfb xauth x11-utils qt6-qpa-plugins
         clang libclang-rt-14-dev valgrind libbenchmark-dev
         desktop-file-utils appstream dpkg-dev file lintian
         libx11-dev libxdamage-dev
+        qt6-base-private-dev at-spi2-core dbus-daemon python3-pyatspi
     )
 fi
 # The Windows build (scripts/build-windows.sh) and its tests under Wine (tests/windows/run.sh)

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit3.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 
 #include "engine/Errors.h"
 #include "engine/NumberText.h"
+#include "ui/Announcement.h"
 #include "ui/GuardApplication.h"
 
 TForm3* Form3 = nullptr;
@@ -14,6 +14,8 @@ TForm3::TForm3(QuestionFlow& flow) : flow_(flow) {
     setupUi(this);
     TimePanel->setVisible(false);
     FinishDesign();
+
+    announcement_ = new Announcement(this);
 
     rows_ = {Row{Panel1, Mark1, Label1, RadioButton1, Image1},
              Row{Panel2, Mark2, Label2, RadioButton2, Image2},
@@ -51,6 +53,9 @@ void TForm3::keyPressEvent(QKeyEvent* event) {
     const int row = event->key() - Qt::Key_0;
     if (row >= 1 && row <= kAnswerRows) {
         GuardApplication::RunGuarded([this, row] { flow_.AnswerRowClick(row); });
+        // The focus follows the key to the row's radio button, so a screen reader reads the row
+        // and whether it is now chosen.
+        if (AnswerRadio(row)->isEnabled()) AnswerRadio(row)->setFocus(Qt::ShortcutFocusReason);
         return;
     }
     switch (event->key()) {
@@ -71,6 +76,12 @@ void TForm3::keyPressEvent(QKeyEvent* event) {
     }
 }
 
+void TForm3::Hide() {
+    hide();
+    // Opened again, the screen starts at its first answer, not on the button that closed it.
+    if (QWidget* focus = focusWidget(); focus != nullptr) focus->clearFocus();
+}
+
 void TForm3::PrepareRun(RunKind kind) {
     const bool exam = kind == RunKind::Exam;
     TimePanel->setVisible(exam);
@@ -88,9 +99,9 @@ void TForm3::SetAnswerText(int row, const std::string& text) {
     const QString answer = QString::fromStdString(text);
     const Row& r = RowAt(row);
     r.label->setText(answer);
-    // A screen reader announces a row by its answer, whether it lands on the text or the button.
     r.label->setAccessibleName(answer);
-    r.radio->setAccessibleName(answer);
+    // A screen reader names the radio button, the row's control, by the row's number and answer.
+    r.radio->setAccessibleName(QStringLiteral("Ответ %1: %2").arg(row).arg(answer));
 }
 
 void TForm3::SetAnswerColour(int row, Rgb colour) {
@@ -110,7 +121,13 @@ bool TForm3::AnswerChecked(int row) const { return RowAt(row).radio->isChecked()
 
 void TForm3::SetAnswerChecked(int row, bool checked) { RowAt(row).radio->setChecked(checked); }
 
-void TForm3::SetAnswerEnabled(int row, bool enabled) { RowAt(row).radio->setEnabled(enabled); }
+void TForm3::SetAnswerEnabled(int row, bool enabled) {
+    AnswerRadioButton* radio = RowAt(row).radio;
+    // Qt would pass the focus of a disabled radio button on along the tab chain, past the other
+    // rows to "В меню", where Enter would leave the run: "Дальше" takes it instead.
+    if (!enabled && focusWidget() == radio) Button1->setFocus(Qt::OtherFocusReason);
+    radio->setEnabled(enabled);
+}
 
 void TForm3::SetOverlayVisible(int row, bool visible) { RowAt(row).image->setVisible(visible); }
 
@@ -134,10 +151,20 @@ void TForm3::SetAnswerMark(int row, AnswerMark mark) {
 }
 
 void TForm3::Announce(const std::string& text) {
-    // The text becomes the description of the widget with the focus, and the change is reported:
-    // a screen reader reads out a change of the focused object's description.
-    QWidget* target = focusWidget() != nullptr ? focusWidget() : this;
-    target->setAccessibleDescription(QString::fromStdString(text));
-    QAccessibleEvent event(target, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
+    const QString words = QString::fromStdString(text);
+    // Only the latest text is kept, on the widget that said it.
+    if (described_ != nullptr) described_->setAccessibleDescription(QString());
+    described_ = nullptr;
+    if (isActiveWindow()) {
+        announcement_->Say(words);
+        return;
+    }
+    // A window just shown gets the focus later, and a screen reader then reads the focused
+    // control with its description: the text goes there, on the first answer if nothing has the
+    // focus yet. A notification shown now would be cut short by the window's activation.
+    if (focusWidget() == nullptr && RadioButton1->isEnabled()) {
+        RadioButton1->setFocus(Qt::OtherFocusReason);
+    }
+    described_ = focusWidget() != nullptr ? focusWidget() : this;
+    described_->setAccessibleDescription(words);
 }

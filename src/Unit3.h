@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QPointer>
 #include <array>
 
 #include "engine/Protocol.h"
@@ -8,6 +9,8 @@
 #include "flows/WindowViews.h"
 #include "ui/ProgramWindow.h"
 #include "ui_Unit3.h"
+
+class Announcement;
 
 // The question screen: one question with three answer rows, Next, Back and Menu, the position
 // text and, during an exam, the status panel with the time left and the errors. The quiz engine
@@ -36,7 +39,7 @@ public:
     // --- QuestionWindow ---
     bool Visible() const override { return !isHidden(); }
     void Show() override { ShowWindow(); }
-    void Hide() override { hide(); }
+    void Hide() override;
     void SetCaption(const std::string& caption) override { SetCaptionText(caption); }
     void PrepareRun(RunKind kind) override;
     void SetQuestionText(const std::string& text) override;
@@ -70,6 +73,10 @@ private:
 
     QuestionFlow& flow_;
     std::array<Row, kAnswerRows> rows_{};
+    // Says the announcements while the window is active.
+    Announcement* announcement_ = nullptr;
+    // The widget whose description holds the text announced before the window was active.
+    QPointer<QWidget> described_;
 };
 
 extern TForm3* Form3;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/GuardApplication.h"
 
+#include <QAccessible>
 #include <QIcon>
 #include <QImage>
 #include <QPalette>
@@ -8,6 +9,8 @@
 
 #include "ProgramConfig.h"
 #include "flows/ReportedHandler.h"
+#include "ui/Accessibility.h"
+#include "ui/FocusFrameStyle.h"
 #include "ui/ProgramIcon.h"
 
 GuardApplication::GuardApplication(int& argc, char** argv) : QApplication(argc, argv) {
@@ -32,6 +35,10 @@ GuardApplication::GuardApplication(int& argc, char** argv) : QApplication(argc, 
     // Lets the desktop match the windows with the installed desktop entry.
     setDesktopFileName(QString::fromUtf8(kAppId));
     setApplicationVersion(QString::fromUtf8(kProgramVersion));
+    // Screen readers see the windows, the answer rows and their panels as what they are.
+    QAccessible::installFactory(GuardAccessibleFactory);
+    // The platform's style, with a focus frame a keyboard user can see.
+    setStyle(new FocusFrameStyle);
 }
 
 GuardApplication& GuardApplication::Current() {

@@ -136,7 +136,8 @@ void AnswerRowTest::theOverlaysCoverTheRowsOnlyAfterTheCheck() {
 void AnswerRowTest::eachRowIsNamedByItsAnswer() {
     for (int row = 1; row <= 3; ++row) {
         QVERIFY(!Form3->AnswerLabel(row)->text().isEmpty());
-        QCOMPARE(Form3->AnswerRadio(row)->accessibleName(), Form3->AnswerLabel(row)->text());
+        QCOMPARE(Form3->AnswerRadio(row)->accessibleName(),
+                 QStringLiteral("Ответ %1: %2").arg(row).arg(Form3->AnswerLabel(row)->text()));
         QCOMPARE(Form3->AnswerLabel(row)->accessibleName(), Form3->AnswerLabel(row)->text());
     }
 }

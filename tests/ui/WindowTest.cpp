@@ -262,6 +262,9 @@ void WindowTest::anExamCanBeTakenWithTheKeyboardAlone() {
     QVERIFY(TabTo(Form3->Button1));
     Program::Key(Form3, Qt::Key_3);
     QVERIFY(Form3->AnswerRadio(3)->isChecked());
+    // The number key took the focus to its row, for a screen reader to read the row.
+    QCOMPARE(Form3->focusWidget(), Form3->AnswerRadio(3));
+    QVERIFY(TabTo(Form3->Button1));
     Program::Key(Form3, Qt::Key_Space);  // check
     QVERIFY(!Form3->AnswerRadio(3)->isEnabled());
     Program::Key(Form3, Qt::Key_Space);  // next question

@@ -1,0 +1,45 @@
+#include "ui/FocusFrameStyle.h"
+
+#include <QAbstractButton>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyleOption>
+
+QColor FocusFrameStyle::Colour() { return QColor(0, 0, 0); }
+
+void FocusFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                    QPainter* painter, const QWidget* widget) const {
+    if (element != PE_FrameFocusRect) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    // A mouse user sees no frame, as with Qt's own styles; a keyboard user always does.
+    if (!(option->state & State_KeyboardFocusChange)) return;
+    // Push buttons get theirs in drawControl.
+    if (qobject_cast<const QPushButton*>(widget) != nullptr) return;
+    QRect frame = option->rect;
+    const auto* button = qobject_cast<const QAbstractButton*>(widget);
+    if (button != nullptr && button->text().isEmpty()) frame = button->rect();
+    DrawFrame(painter, frame);
+}
+
+void FocusFrameStyle::drawControl(ControlElement element, const QStyleOption* option,
+                                  QPainter* painter, const QWidget* widget) const {
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (element == CE_PushButton && (option->state & State_HasFocus) &&
+        (option->state & State_KeyboardFocusChange)) {
+        DrawFrame(painter, option->rect);
+    }
+}
+
+void FocusFrameStyle::DrawFrame(QPainter* painter, const QRect& frame) {
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(Colour());
+    const QRect inner = frame.adjusted(kWidth, kWidth, -kWidth, -kWidth);
+    painter->drawRect(frame.x(), frame.y(), frame.width(), kWidth);
+    painter->drawRect(frame.x(), frame.bottom() - kWidth + 1, frame.width(), kWidth);
+    painter->drawRect(frame.x(), inner.y(), kWidth, inner.height());
+    painter->drawRect(frame.right() - kWidth + 1, inner.y(), kWidth, inner.height());
+    painter->restore();
+}

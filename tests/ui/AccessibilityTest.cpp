@@ -1,0 +1,322 @@
+// What a screen reader gets from the windows through Qt's accessibility interfaces: the tree of
+// each window (roles, names, states, text), message boxes as alerts, and the events that carry
+// what the question screen says after each step.
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+#include <QAccessible>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "Program.h"
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "Unit4.h"
+#include "engine/NumberText.h"
+#include "flows/SpokenTexts.h"
+#include "ui/Announcement.h"
+#include "ui/ModalMessageBoxes.h"
+
+namespace {
+
+// An accessibility event as a screen reader would read it when it arrives.
+struct Heard {
+    QAccessible::Event type;
+    QObject* object;
+    QString name;
+    QString description;
+    QAccessible::State changed;
+};
+std::vector<Heard> heard;
+
+void Record(QAccessibleEvent* event) {
+    QAccessibleInterface* face = event->accessibleInterface();
+    QAccessible::State changed;
+    if (event->type() == QAccessible::StateChanged) {
+        changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
+    }
+    heard.push_back({event->type(), event->object(),
+                     face != nullptr ? face->text(QAccessible::Name) : QString(),
+                     face != nullptr ? face->text(QAccessible::Description) : QString(), changed});
+}
+
+// Whether an event of the type came from the object, and, if a name is given, with that name.
+bool HeardFrom(QAccessible::Event type, const QObject* object, const QString& name = {}) {
+    for (const Heard& each : heard) {
+        if (each.type == type && each.object == object && (name.isNull() || each.name == name)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QAccessibleInterface* Face(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+// Every interface below the root, depth first.
+void Collect(QAccessibleInterface* face, std::vector<QAccessibleInterface*>& all) {
+    for (int i = 0; i < face->childCount(); ++i) {
+        QAccessibleInterface* child = face->child(i);
+        all.push_back(child);
+        Collect(child, all);
+    }
+}
+
+ProgramWindow* Open(int form) {
+    if (form == 3) Program::Click(Form1->Button2);
+    if (form == 4) Program::Click(Form1->Button1);
+    return form == 1   ? static_cast<ProgramWindow*>(Form1)
+           : form == 3 ? static_cast<ProgramWindow*>(Form3)
+                       : static_cast<ProgramWindow*>(Form4);
+}
+
+QString AnswerText(int row) { return Form3->AnswerLabel(row)->text(); }
+int WrongRow() { return Program::RightRow() % 3 + 1; }
+QString ClockSaid() {
+    return Q(ClockAnnouncement(NumberFromText(Form2->TimeMEdit), NumberFromText(Form2->TimeSEdit),
+                               Form2->ErrorCount));
+}
+
+}  // namespace
+
+class AccessibilityTest : public ProgramTest {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        // Qt reports events only while a screen reader listens; Qt Test's platform has none.
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        QAccessible::installUpdateHandler(Record);
+    }
+    void init() {
+        ProgramTest::init();
+        heard.clear();
+    }
+
+    void eachWindowIsAFrameOfNamedControls_data();
+    void eachWindowIsAFrameOfNamedControls();
+    void theQuestionScreenReadsAsItShows();
+    void messageBoxesAreAlerts_data();
+    void messageBoxesAreAlerts();
+    void eachStepIsAnnounced_data();
+    void eachStepIsAnnounced();
+    void theFirstQuestionIsReadWithTheFocus();
+    void aNumberKeyChoosesAndFocusesItsRow();
+};
+
+void AccessibilityTest::eachWindowIsAFrameOfNamedControls_data() {
+    QTest::addColumn<int>("form");
+    QTest::newRow("main menu") << 1;
+    QTest::newRow("question screen") << 3;
+    QTest::newRow("topic selection") << 4;
+}
+
+void AccessibilityTest::eachWindowIsAFrameOfNamedControls() {
+    QFETCH(int, form);
+    ProgramWindow* window = Open(form);
+    QAccessibleInterface* root = Face(window);
+    QCOMPARE(root->role(), QAccessible::Window);
+    QCOMPARE(root->text(QAccessible::Name), window->windowTitle());
+
+    std::vector<QAccessibleInterface*> all;
+    Collect(root, all);
+    int controls = 0;
+    for (QAccessibleInterface* face : all) {
+        const QString name = face->object()->objectName();
+        // A frame inside a window would be taken for a window of its own.
+        QVERIFY2(face->role() != QAccessible::Window && face->role() != QAccessible::Border,
+                 qPrintable(name));
+        auto* widget = qobject_cast<QWidget*>(face->object());
+        if (widget == nullptr || widget->isHidden() || !(widget->focusPolicy() & Qt::TabFocus)) {
+            continue;
+        }
+        ++controls;
+        QVERIFY2(face->role() != QAccessible::Client, qPrintable(name));
+        QVERIFY2(!face->text(QAccessible::Name).isEmpty(), qPrintable(name));
+        QCOMPARE(face->state().focusable, true);
+        QCOMPARE(face->state().disabled, !widget->isEnabled());
+        if (auto* button = qobject_cast<QAbstractButton*>(widget);
+            button && button->isCheckable()) {
+            QVERIFY2(face->state().checkable, qPrintable(name));
+            QCOMPARE(face->state().checked, button->isChecked());
+        }
+    }
+    // Every control that takes the focus is in the tree.
+    int focusable = 0;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isHidden() && (widget->focusPolicy() & Qt::TabFocus)) ++focusable;
+    }
+    QCOMPARE(controls, focusable);
+    QVERIFY(controls >= 2);
+}
+
+void AccessibilityTest::theQuestionScreenReadsAsItShows() {
+    Open(3);
+    Program::Key(Form3, Qt::Key_2);
+    QAccessibleInterface* root = Face(Form3);
+    QCOMPARE(Face(Form3->Label0)->text(QAccessible::Name), Form3->Label0->text());
+    QCOMPARE(Face(Form3->LabelCapacity)->text(QAccessible::Name), Form3->LabelCapacity->text());
+    QCOMPARE(Face(Form3->LabelCapacity)->role(), QAccessible::StaticText);
+    for (int row = 1; row <= 3; ++row) {
+        QAccessibleInterface* radio = Face(Form3->AnswerRadio(row));
+        QCOMPARE(radio->role(), QAccessible::RadioButton);
+        QCOMPARE(radio->text(QAccessible::Name),
+                 QStringLiteral("Ответ %1: %2").arg(row).arg(AnswerText(row)));
+        QCOMPARE(radio->state().checkable, true);
+        QCOMPARE(radio->state().checked, row == 2);
+        QVERIFY(radio->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+        // The row's panel groups the row inside the window; it is no frame of its own.
+        QAccessibleInterface* panel = radio->parent();
+        QCOMPARE(panel->role(), QAccessible::Grouping);
+        QCOMPARE(panel->parent()->object(), root->object());
+    }
+    // Pressing a radio button through the screen reader chooses the row.
+    Face(Form3->AnswerRadio(3))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(Form3->AnswerChecked(3));
+    QVERIFY(!Form3->AnswerChecked(2));
+
+    program->Tick();
+    QVERIFY(!Form3->TimePanel->text().isEmpty());
+    QCOMPARE(Face(Form3->TimePanel)->text(QAccessible::Name), Form3->TimePanel->text());
+    QVERIFY(HeardFrom(QAccessible::NameChanged, Form3->TimePanel));
+}
+
+void AccessibilityTest::messageBoxesAreAlerts_data() {
+    QTest::addColumn<int>("icon");
+    QTest::newRow("message") << int(QMessageBox::NoIcon);
+    QTest::newRow("error") << int(QMessageBox::Critical);
+}
+
+void AccessibilityTest::messageBoxesAreAlerts() {
+    QFETCH(int, icon);
+    const QString caption = QStringLiteral("Заголовок");
+    const QString text = QStringLiteral("Текст сообщения");
+    auto box = ModalMessageBoxes::Build(static_cast<QMessageBox::Icon>(icon), caption, text);
+    QAccessibleInterface* face = Face(box.get());
+    QCOMPARE(face->role(), QAccessible::AlertMessage);
+    QCOMPARE(face->text(QAccessible::Name), caption);
+    std::vector<QAccessibleInterface*> all;
+    Collect(face, all);
+    QVERIFY(std::any_of(all.begin(), all.end(), [&](QAccessibleInterface* each) {
+        return each->text(QAccessible::Name) == text;
+    }));
+}
+
+void AccessibilityTest::eachStepIsAnnounced_data() {
+    // A step of the exam and the words it says, read from the screen after the step.
+    using Step = std::function<void(Program&)>;
+    using Said = std::function<QString()>;
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<Said>("said");
+    const auto check = [](bool right) {
+        return [right](Program&) {
+            Program::SelectAnswer(right ? Program::RightRow() : WrongRow(), 2);
+            Program::Key(Form3, Qt::Key_Return);
+        };
+    };
+    const auto checkSaid = [](bool right) {
+        return [right] {
+            const int row = Program::RightRow();
+            return Q(CheckAnnouncement(right, row, AnswerText(row).toStdString()));
+        };
+    };
+    QTest::newRow("right answer checked") << Step(check(true)) << Said(checkSaid(true));
+    QTest::newRow("wrong answer checked") << Step(check(false)) << Said(checkSaid(false));
+    QTest::newRow("next question") << Step([check](Program& p) {
+        check(false)(p);
+        Program::Key(Form3, Qt::Key_Return);
+    }) << Said([] {
+        return Q(
+            QuestionAnnouncement(2, Form2->DataMemoB.Count(), Form3->Label0->text().toStdString()));
+    });
+    QTest::newRow("whole minute") << Step([](Program& p) {
+        for (int tick = 0; tick < 60; ++tick) p.Tick();
+    }) << Said(ClockSaid);
+    QTest::newRow("F2") << Step([](Program& p) {
+        for (int tick = 0; tick < 7; ++tick) p.Tick();
+        Program::Key(Form3, Qt::Key_F2);
+    }) << Said(ClockSaid);
+    QTest::newRow("exam end") << Step([](Program&) {
+        for (int question = 0; question < Form2->DataMemoB.Count(); ++question) {
+            Program::SelectAnswer(question % 2 == 0 ? Program::RightRow() : WrongRow(), question);
+            Program::Key(Form3, Qt::Key_Return);
+            Program::Key(Form3, Qt::Key_Return);
+        }
+    }) << Said([] { return Q(ExamEndAnnouncement(Form2->ErrorCount, Form2->DataMemoB.Count())); });
+}
+
+void AccessibilityTest::eachStepIsAnnounced() {
+    QFETCH(std::function<void(Program&)>, step);
+    QFETCH(std::function<QString()>, said);
+    program->HoldTheClock();
+    Open(3);
+    QVERIFY(QTest::qWaitForWindowActive(Form3));
+    heard.clear();
+    step(*program);
+    const QString words = said();
+    QVERIFY(!words.isEmpty());
+    // The words are shown as a notification, which nobody sees.
+    auto* announcement = Form3->findChild<Announcement*>();
+    QVERIFY(announcement != nullptr);
+    QCOMPARE(Face(announcement)->role(), QAccessible::Notification);
+    QVERIFY2(HeardFrom(QAccessible::ObjectShow, announcement, words), qPrintable(words));
+    QVERIFY(announcement->isVisible());
+    QVERIFY(announcement->size().isEmpty());
+    // No control keeps them as its description, to be read again when it gets the focus.
+    for (QWidget* widget : Form3->findChildren<QWidget*>()) {
+        QVERIFY(Face(widget)->text(QAccessible::Description) != words);
+    }
+}
+
+void AccessibilityTest::theFirstQuestionIsReadWithTheFocus() {
+    // The question screen opens inactive; the screen reader reads what gets the focus once it is
+    // active, with its description.
+    Open(3);
+    const QString words =
+        Q(QuestionAnnouncement(1, Form2->DataMemoB.Count(), Form3->Label0->text().toStdString()));
+    QCOMPARE(Form3->focusWidget(), Form3->AnswerRadio(1));
+    QCOMPARE(Face(Form3->AnswerRadio(1))->text(QAccessible::Description), words);
+    QVERIFY(QTest::qWaitForWindowActive(Form3));
+    // The next words go to the notification, and the first answer drops the question.
+    Program::Key(Form3, Qt::Key_F2);
+    QCOMPARE(Face(Form3->AnswerRadio(1))->text(QAccessible::Description),
+             Form3->AnswerRadio(1)->toolTip());
+    auto* announcement = Form3->findChild<Announcement*>();
+    QVERIFY(HeardFrom(QAccessible::ObjectShow, announcement));
+    // The next run does not hear the last run's words again when its window is shown.
+    Program::Click(Form3->Button3);
+    QVERIFY(announcement->isHidden());
+    heard.clear();
+    Program::Click(Form1->Button2);
+    QVERIFY(!HeardFrom(QAccessible::ObjectShow, announcement));
+    // It starts at the first answer again, not on "В меню", which closed it.
+    QCOMPARE(Form3->focusWidget(), Form3->AnswerRadio(1));
+}
+
+void AccessibilityTest::aNumberKeyChoosesAndFocusesItsRow() {
+    Open(3);
+    for (int row : {2, 3, 1}) {
+        heard.clear();
+        Program::Key(Form3, static_cast<Qt::Key>(Qt::Key_0 + row));
+        QCOMPARE(Form3->focusWidget(), Form3->AnswerRadio(row));
+        QVERIFY(HeardFrom(QAccessible::Focus, Form3->AnswerRadio(row)));
+        const auto checked = std::find_if(heard.begin(), heard.end(), [row](const Heard& each) {
+            return each.type == QAccessible::StateChanged &&
+                   each.object == Form3->AnswerRadio(row) && each.changed.checked;
+        });
+        QVERIFY(checked != heard.end());
+    }
+}
+
+GUARD_TEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"
