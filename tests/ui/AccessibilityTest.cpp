@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader gets from the windows through Qt's accessibility interfaces: the tree of
 // each window (roles, names, states, text), message boxes as alerts, and the events that carry
 // what the question screen says after each step.

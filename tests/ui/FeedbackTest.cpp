@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feedback beyond colour and the keyboard on the question screen: the marks after a check, the
 // result of a timed-out exam, Enter as "Дальше", the keys in the tooltips and a focus frame a
 // keyboard user can see.

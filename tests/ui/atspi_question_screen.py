@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The question screen as AT-SPI shows it to a screen reader.
 
 Presses "Экзамен" in the main menu through its AT-SPI action, then finds in the question

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reads the question screen of the built program as a screen reader does, through AT-SPI, under a
 # virtual X server with its own D-Bus session (atspi_question_screen.py does the reading).
 #   atspi_question_screen.sh PATH/TO/guard-trainer
