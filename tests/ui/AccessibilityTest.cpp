@@ -70,14 +70,6 @@ void Collect(QAccessibleInterface* face, std::vector<QAccessibleInterface*>& all
     }
 }
 
-ProgramWindow* Open(int form) {
-    if (form == 3) Program::Click(Form1->Button2);
-    if (form == 4) Program::Click(Form1->Button1);
-    return form == 1   ? static_cast<ProgramWindow*>(Form1)
-           : form == 3 ? static_cast<ProgramWindow*>(Form3)
-                       : static_cast<ProgramWindow*>(Form4);
-}
-
 QString AnswerText(int row) { return Form3->AnswerLabel(row)->text(); }
 int WrongRow() { return Program::RightRow() % 3 + 1; }
 QString ClockSaid() {
@@ -121,7 +113,7 @@ void AccessibilityTest::eachWindowIsAFrameOfNamedControls_data() {
 
 void AccessibilityTest::eachWindowIsAFrameOfNamedControls() {
     QFETCH(int, form);
-    ProgramWindow* window = Open(form);
+    ProgramWindow* window = Program::Open(form);
     QAccessibleInterface* root = Face(window);
     QCOMPARE(root->role(), QAccessible::Window);
     QCOMPARE(root->text(QAccessible::Name), window->windowTitle());
@@ -159,7 +151,7 @@ void AccessibilityTest::eachWindowIsAFrameOfNamedControls() {
 }
 
 void AccessibilityTest::theQuestionScreenReadsAsItShows() {
-    Open(3);
+    Program::Open(3);
     Program::Key(Form3, Qt::Key_2);
     QAccessibleInterface* root = Face(Form3);
     QCOMPARE(Face(Form3->Label0)->text(QAccessible::Name), Form3->Label0->text());
@@ -260,7 +252,7 @@ void AccessibilityTest::eachStepIsAnnounced() {
     QFETCH(std::function<void(Program&)>, step);
     QFETCH(std::function<QString()>, said);
     program->HoldTheClock();
-    Open(3);
+    Program::Open(3);
     QVERIFY(QTest::qWaitForWindowActive(Form3));
     heard.clear();
     step(*program);
@@ -282,7 +274,7 @@ void AccessibilityTest::eachStepIsAnnounced() {
 void AccessibilityTest::theFirstQuestionIsReadWithTheFocus() {
     // The question screen opens inactive; the screen reader reads what gets the focus once it is
     // active, with its description.
-    Open(3);
+    Program::Open(3);
     const QString words =
         Q(QuestionAnnouncement(1, Form2->DataMemoB.Count(), Form3->Label0->text().toStdString()));
     QCOMPARE(Form3->focusWidget(), Form3->AnswerRadio(1));
@@ -305,7 +297,7 @@ void AccessibilityTest::theFirstQuestionIsReadWithTheFocus() {
 }
 
 void AccessibilityTest::aNumberKeyChoosesAndFocusesItsRow() {
-    Open(3);
+    Program::Open(3);
     for (int row : {2, 3, 1}) {
         heard.clear();
         Program::Key(Form3, static_cast<Qt::Key>(Qt::Key_0 + row));

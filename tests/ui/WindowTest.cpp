@@ -13,15 +13,6 @@
 
 namespace {
 
-// Opens window 1 (main menu), 3 (question screen, in an exam) or 4 (topic selection).
-ProgramWindow* Open(int form) {
-    if (form == 3) Program::Click(Form1->Button2);
-    if (form == 4) Program::Click(Form1->Button1);
-    return form == 1   ? static_cast<ProgramWindow*>(Form1)
-           : form == 3 ? static_cast<ProgramWindow*>(Form3)
-                       : static_cast<ProgramWindow*>(Form4);
-}
-
 void AddWindowRows() {
     QTest::addColumn<int>("form");
     QTest::newRow("main menu") << 1;
@@ -61,7 +52,7 @@ private slots:
 
 void WindowTest::closingTheVisibleWindowEndsTheProgram() {
     QFETCH(int, form);
-    ProgramWindow* window = Open(form);
+    ProgramWindow* window = Program::Open(form);
     QVERIFY(window->isVisible());
     // Should the close not end the program, the watchdog ends the event loop with its own code.
     constexpr int kStillRunning = 99;
@@ -132,7 +123,7 @@ void WindowTest::controlsStandWhereTheFormsPlaceThem() {
 
 void WindowTest::windowsShowTheProgramIcon() {
     QFETCH(int, form);
-    ProgramWindow* window = Open(form);
+    ProgramWindow* window = Program::Open(form);
     const QIcon icon = window->windowIcon();
     QVERIFY(!icon.isNull());
     QCOMPARE(icon.cacheKey(), QApplication::windowIcon().cacheKey());
@@ -147,7 +138,7 @@ void WindowTest::windowsShowTheProgramIcon() {
 
 void WindowTest::windowsHaveAFixedSizeAndNoMaximiseBox() {
     QFETCH(int, form);
-    ProgramWindow* window = Open(form);
+    ProgramWindow* window = Program::Open(form);
     QCOMPARE(window->minimumSize(), window->maximumSize());
     QCOMPARE(window->size(), window->minimumSize());
     const Qt::WindowFlags flags = window->windowFlags();
@@ -159,14 +150,14 @@ void WindowTest::windowsHaveAFixedSizeAndNoMaximiseBox() {
 
 void WindowTest::oneWindowIsVisibleAtATime() {
     QFETCH(int, form);
-    ProgramWindow* window = Open(form);
+    ProgramWindow* window = Program::Open(form);
     const QList<ProgramWindow*> all{Form1, Form3, Form4};
     for (ProgramWindow* each : all) QCOMPARE(each->isVisible(), each == window);
 }
 
 void WindowTest::everyControlHasAnAccessibleName() {
     QFETCH(int, form);
-    ProgramWindow* window = Open(form);
+    ProgramWindow* window = Program::Open(form);
     int controls = 0;
     for (QWidget* widget : window->findChildren<QWidget*>()) {
         if (!(widget->focusPolicy() & Qt::TabFocus)) continue;

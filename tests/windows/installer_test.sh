@@ -29,15 +29,8 @@ fail() {
 windows_folder() {
     winepath -u "$(wine cmd /c echo "%$1%" | tr -d '\r')"
 }
-# Waits up to 30 s for a command to succeed.
-wait_for() {
-    local tries
-    for ((tries = 0; tries < 300; tries++)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+# shellcheck source=tests/windows/wait_for.sh
+source "$(dirname "$0")/wait_for.sh"
 
 install_dir="$(windows_folder LOCALAPPDATA)/Programs/GuardTrainer"
 shortcut="$(windows_folder APPDATA)/Microsoft/Windows/Start Menu/Programs/$title.lnk"

@@ -29,15 +29,8 @@ fail() {
     exit 1
 }
 probe() { wine "$probe_exe" | tr -d '\r'; }
-# Waits up to 20 s for a command to succeed.
-wait_for() {
-    local tries
-    for ((tries = 0; tries < 100; tries++)); do
-        "$@" && return 0
-        sleep 0.2
-    done
-    return 1
-}
+# shellcheck source=tests/windows/wait_for.sh
+source "$(dirname "$0")/wait_for.sh"
 
 # --- Reading the windows (the probe's output in $shown)
 shown=""

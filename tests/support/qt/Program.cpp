@@ -13,6 +13,7 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "Unit4.h"
 #include "ui/TickTimer.h"
 
 // Drops the timer events of the object it filters unless it is open.
@@ -77,6 +78,14 @@ void Program::LateTick() {
     QVERIFY2(!timer.isActive(), "the exam clock's timer is still running");
     // The timeout signal is private to QTimer; its meta-method raises it like the timer would.
     QVERIFY(QMetaObject::invokeMethod(&timer, "timeout", Qt::DirectConnection));
+}
+
+ProgramWindow* Program::Open(int form) {
+    if (form == 3) Click(Form1->Button2);
+    if (form == 4) Click(Form1->Button1);
+    return form == 1   ? static_cast<ProgramWindow*>(Form1)
+           : form == 3 ? static_cast<ProgramWindow*>(Form3)
+                       : static_cast<ProgramWindow*>(Form4);
 }
 
 int Program::RightRow() { return std::stoi(Form2->RightAnswer); }

@@ -14,6 +14,7 @@
 #include "ui/FormSet.h"
 #include "ui/GuardApplication.h"
 
+class ProgramWindow;
 class QWidget;
 class TickGate;
 
@@ -43,6 +44,10 @@ public:
     // Selects an answer row in one of the three ways a user can, by the way's number taken
     // modulo 3: a click on its text, a click on its radio button, or its number key.
     static void SelectAnswer(int row, int way);
+
+    // Opens window 1 (main menu), 3 (question screen, in an exam) or 4 (topic selection) as a
+    // user does, from the main menu.
+    static ProgramWindow* Open(int form);
 
     // The right answer row of the question on screen.
     static int RightRow();
