@@ -5,6 +5,7 @@
 
 #include "engine/Errors.h"
 #include "engine/NumberText.h"
+#include "flows/SpokenTexts.h"
 #include "ui/Announcement.h"
 #include "ui/GuardApplication.h"
 
@@ -101,7 +102,7 @@ void TForm3::SetAnswerText(int row, const std::string& text) {
     r.label->setText(answer);
     r.label->setAccessibleName(answer);
     // A screen reader names the radio button, the row's control, by the row's number and answer.
-    r.radio->setAccessibleName(QStringLiteral("Ответ %1: %2").arg(row).arg(answer));
+    r.radio->setAccessibleName(QString::fromStdString(AnswerRowName(row, text)));
 }
 
 void TForm3::SetAnswerColour(int row, Rgb colour) {

@@ -14,26 +14,18 @@ void QuestionFlow::AnswerRowClick(int row) {
     if (engine.StepEdit == AnswerPhase::kAwaiting) engine.SelectAnswer(row);
 }
 
-void QuestionFlow::NextClick() {
-    TForm2& engine = forms_.Engine();
-    const RunMoment before = MomentOf(engine);
-    if (engine.StepEdit == AnswerPhase::kAwaiting) {
-        engine.DataButton4aClick();
-        ShowReviewState(forms_.MainMenu(), engine.Mistakes);
-    } else if (engine.StepEdit == AnswerPhase::kChecked) {
-        engine.DataButton5aClick();
-    }
-    SayWhatChanged(forms_, before);
-}
+void QuestionFlow::NextClick() { Press(&TForm2::DataButton4aClick, &TForm2::DataButton5aClick); }
 
-void QuestionFlow::BackClick() {
+void QuestionFlow::BackClick() { Press(&TForm2::DataButton4bClick, &TForm2::DataButton5bClick); }
+
+void QuestionFlow::Press(void (TForm2::*check)(), void (TForm2::*move)()) {
     TForm2& engine = forms_.Engine();
     const RunMoment before = MomentOf(engine);
     if (engine.StepEdit == AnswerPhase::kAwaiting) {
-        engine.DataButton4bClick();
+        (engine.*check)();
         ShowReviewState(forms_.MainMenu(), engine.Mistakes);
     } else if (engine.StepEdit == AnswerPhase::kChecked) {
-        engine.DataButton5bClick();
+        (engine.*move)();
     }
     SayWhatChanged(forms_, before);
 }

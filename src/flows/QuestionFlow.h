@@ -30,6 +30,9 @@ public:
     void ReturnToMenu() override;
 
 private:
+    // Next or Back: the first press in a question runs the check step, the second the move.
+    void Press(void (TForm2::*check)(), void (TForm2::*move)());
+
     Forms& forms_;
     MessageBoxes& boxes_;
 };

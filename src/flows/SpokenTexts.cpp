@@ -4,6 +4,10 @@
 #include "engine/NumberText.h"
 #include "engine/Protocol.h"
 
+std::string AnswerRowName(int row, const std::string& answer) {
+    return "Ответ " + DecimalText(row) + ": " + answer;
+}
+
 std::string QuestionAnnouncement(int ordinal, int total, const std::string& question) {
     return "Вопрос " + DecimalText(ordinal) + " из " + DecimalText(total) + ". " + question;
 }

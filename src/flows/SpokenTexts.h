@@ -6,6 +6,8 @@
 // What the question screen says in words, for those who do not see it: to a screen reader, and
 // in the message box after a timed-out exam.
 
+// The name a screen reader gives an answer row: "Ответ 2: <answer>"
+std::string AnswerRowName(int row, const std::string& answer);
 // "Вопрос 3 из 10. <question>"
 std::string QuestionAnnouncement(int ordinal, int total, const std::string& question);
 // "Верно." or "Неверно. Верный ответ 2: <answer>"

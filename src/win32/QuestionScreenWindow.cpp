@@ -10,6 +10,7 @@
 #include "WideText.h"
 #include "engine/Errors.h"
 #include "engine/NumberText.h"
+#include "flows/SpokenTexts.h"
 
 namespace {
 
@@ -164,7 +165,8 @@ void QuestionScreenWindow::SetQuestionText(const std::string& text) {
 void QuestionScreenWindow::SetAnswerText(int row, const std::string& text) {
     Row& r = RowAt(row);
     SetWindowTextW(r.label, WideText(text).c_str());
-    SetWindowTextW(r.radio, ButtonText(text).c_str());
+    // The radio button's window text is its name for a screen reader: the row's number and answer.
+    SetWindowTextW(r.radio, ButtonText(AnswerRowName(row, text)).c_str());
 }
 
 void QuestionScreenWindow::SetAnswerColour(int row, Rgb colour) {
