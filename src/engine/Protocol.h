@@ -25,5 +25,7 @@ inline constexpr int kExamQuestionCount = 10;
 inline constexpr std::string_view kExamStartMinutes = "9";
 inline constexpr std::string_view kExamStartSeconds = "60";
 inline constexpr int kSecondsPerMinute = 60;
+// The exam's time as a user is told it: 9 minutes and 60 seconds.
+inline constexpr int kExamMinutes = 10;
 // The clock ticks once a second.
 inline constexpr int kTickMilliseconds = 1000;

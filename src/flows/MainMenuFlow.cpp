@@ -5,6 +5,7 @@
 #include "Unit2.h"
 #include "engine/NumberText.h"
 #include "engine/Protocol.h"
+#include "flows/MessageBoxes.h"
 #include "flows/ProgramTexts.h"
 #include "flows/QuestionFeedback.h"
 #include "flows/ReviewButton.h"
@@ -17,8 +18,10 @@ void MainMenuFlow::FormActivate() {
     forms_.MainMenu().SetCaption(kProgramTitle);
     forms_.Questions().SetCaption(kProgramTitle);
     forms_.Topics().SetCaption(kTopicScreenTitle);
+    forms_.Questions().SetDescription(kQuestionKeys);
     forms_.MainMenu().SetVersionText(std::string(kVersionPrefix) + kProgramVersion);
     ShowReviewState(forms_.MainMenu(), forms_.Engine().Mistakes);
+    forms_.MainMenu().FocusFirstControl();
 }
 
 void MainMenuFlow::StudyEntry() {
@@ -29,6 +32,7 @@ void MainMenuFlow::StudyEntry() {
     for (int topic = 1; topic <= kTopicCount; ++topic) topics.SetTopicTicked(topic, true);
     topics.SetAllTopicsTicked(true);
     for (int topic = 1; topic <= kTopicCount; ++topic) topics.SetTopicEnabled(topic, false);
+    topics.FocusFirstControl();
 }
 
 void MainMenuFlow::ExamStart() {
@@ -44,10 +48,14 @@ void MainMenuFlow::ExamStart() {
         engine.DataEdit1 = DecimalText(kExamQuestionCount);
         engine.DataButton1Click();
     });
-    SayQuestionShown(forms_);
+    SayRunStarted(forms_, kExamRunName, kExamMinutes);
 }
 
 void MainMenuFlow::MistakesReview() {
+    if (forms_.Engine().Mistakes.Empty()) {
+        boxes_.Message(kProgramTitle, kNoMistakesMessage);
+        return;
+    }
     QuestionWindow& question = forms_.Questions();
     StartRunFrom(forms_.MainMenu(), question, [&] {
         question.PrepareRun(RunKind::Study);
@@ -58,5 +66,5 @@ void MainMenuFlow::MistakesReview() {
         engine.DataEdit1 = DecimalText(engine.DataMemoA.Count());
         engine.DataButton1Click();
     });
-    SayQuestionShown(forms_);
+    SayRunStarted(forms_, kMistakesRunName, 0);
 }

@@ -14,7 +14,19 @@ inline constexpr char kNoTopicsMessage[] = "Не выбрано тем";
 // "Работа над ошибками": its tooltip while there is nothing to review, and once there is.
 inline constexpr char kNoMistakesHint[] =
     "Ошибок пока нет: здесь можно будет заново изучить вопросы, на которые дан неверный ответ";
+// "Работа над ошибками" pressed while there is nothing to review.
+inline constexpr char kNoMistakesMessage[] =
+    "Ошибок пока нет. Когда на какой-нибудь вопрос будет дан неверный ответ, здесь можно будет "
+    "изучить его заново.";
 inline constexpr char kMistakesHint[] =
     "Заново изучить вопросы, на которые при последней проверке дан неверный ответ";
+// The kinds of run, as a run's start is said before its first question.
+inline constexpr char kExamRunName[] = "Экзамен";
+inline constexpr char kStudyRunName[] = "Изучение";
+inline constexpr char kMistakesRunName[] = "Работа над ошибками";
+// The question screen's keys, said once as the window's description; the tooltips show them.
+inline constexpr char kQuestionKeys[] =
+    "Клавиши: 1, 2, 3 или стрелки вверх и вниз — выбор ответа, Enter — «Дальше», "
+    "F2 — оставшееся время и число ошибок.";
 // The version line of the main menu, before the version number.
 inline constexpr char kVersionPrefix[] = "Версия ";

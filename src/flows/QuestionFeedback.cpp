@@ -40,11 +40,27 @@ void SayCheck(Forms& forms) {
     screen.Announce(CheckAnnouncement(right, rightRow, rightAnswer));
 }
 
-void AnnounceQuestion(Forms& forms) {
+// The question on screen in words, with its answers and the selected one; empty outside a run.
+std::string QuestionInWords(Forms& forms) {
     TForm2& engine = forms.Engine();
-    if (!InRun(engine)) return;
-    forms.Questions().Announce(QuestionAnnouncement(
-        engine.QuestionIndex + 1, engine.DataMemoB.Count(), ShownFields(engine).front()));
+    if (!InRun(engine)) return {};
+    const QuestionWindow& screen = forms.Questions();
+    const auto fields = ShownFields(engine);
+    std::array<std::string, kAnswerRows> answers;
+    int selected = 0;
+    for (int row = 1; row <= kAnswerRows; ++row) {
+        if (static_cast<std::size_t>(row) < fields.size()) {
+            answers[static_cast<std::size_t>(row - 1)] = fields[static_cast<std::size_t>(row)];
+        }
+        if (screen.AnswerChecked(row)) selected = row;
+    }
+    return QuestionAnnouncement(engine.QuestionIndex + 1, engine.DataMemoB.Count(), fields.front(),
+                                answers, selected);
+}
+
+void AnnounceQuestion(Forms& forms) {
+    const std::string words = QuestionInWords(forms);
+    if (!words.empty()) forms.Questions().Announce(words);
 }
 
 }  // namespace
@@ -55,6 +71,17 @@ void SayQuestionShown(Forms& forms) {
     QuestionWindow& screen = forms.Questions();
     for (int row = 1; row <= kAnswerRows; ++row) screen.SetAnswerMark(row, AnswerMark::None);
     AnnounceQuestion(forms);
+}
+
+void SayRunStarted(Forms& forms, const std::string& run, int minutes) {
+    QuestionWindow& screen = forms.Questions();
+    for (int row = 1; row <= kAnswerRows; ++row) screen.SetAnswerMark(row, AnswerMark::None);
+    // A run opens on its first answer, so that a keyboard user starts where the choice is made.
+    screen.FocusControl(AnswerControl(1));
+    const std::string question = QuestionInWords(forms);
+    if (question.empty()) return;
+    screen.Announce(RunAnnouncement(run, forms.Engine().DataMemoB.Count(), minutes) + " " +
+                    question);
 }
 
 void SayWhatChanged(Forms& forms, const RunMoment& before) {

@@ -17,8 +17,11 @@ struct RunMoment {
 };
 RunMoment MomentOf(const TForm2& engine);
 
-// A question has just been shown afresh: no marks, and its position and text said.
+// A question has just been shown afresh: no marks, and its position, text and answers said.
 void SayQuestionShown(Forms& forms);
+// A run has just started: no marks, the focus on the first answer, and the run's name, size and
+// time (minutes 0: no clock) said before its first question.
+void SayRunStarted(Forms& forms, const std::string& run, int minutes);
 // After a step: says and marks what changed since the moment before it.
 void SayWhatChanged(Forms& forms, const RunMoment& before);
 // On request: the time left and the errors in an exam, the position in study.

@@ -3,15 +3,32 @@
 
 #include "Unit2.h"
 #include "engine/Protocol.h"
+#include "flows/EventLoop.h"
 #include "flows/MessageBoxes.h"
 #include "flows/ProgramTexts.h"
 #include "flows/QuestionFeedback.h"
+#include "flows/QuestionFocus.h"
 #include "flows/ReviewButton.h"
 #include "flows/SpokenTexts.h"
 
 void QuestionFlow::AnswerRowClick(int row) {
     TForm2& engine = forms_.Engine();
     if (engine.StepEdit == AnswerPhase::kAwaiting) engine.SelectAnswer(row);
+}
+
+void QuestionFlow::AnswerRowKey(int row) {
+    TForm2& engine = forms_.Engine();
+    if (engine.StepEdit != AnswerPhase::kAwaiting) return;
+    engine.SelectAnswer(row);
+    // The focus follows the key, so a screen reader reads the row and that it is now chosen.
+    forms_.Questions().FocusControl(AnswerControl(row));
+}
+
+bool QuestionFlow::AnswerRowStep(int step) {
+    const int row = AnswerRowOf(forms_.Questions().FocusedControl());
+    if (row == 0) return false;
+    AnswerRowKey((row - 1 + step % kAnswerRows + kAnswerRows) % kAnswerRows + 1);
+    return true;
 }
 
 void QuestionFlow::NextClick() { Press(&TForm2::DataButton4aClick, &TForm2::DataButton5aClick); }
@@ -27,12 +44,16 @@ void QuestionFlow::Press(void (TForm2::*check)(), void (TForm2::*move)()) {
     } else if (engine.StepEdit == AnswerPhase::kChecked) {
         (engine.*move)();
     }
+    // The focus settles before the words, so that a screen reader's reading of the newly
+    // focused control does not cut them off.
+    KeepFocusUseful(forms_.Questions());
     SayWhatChanged(forms_, before);
 }
 
 void QuestionFlow::MenuClick() {
     forms_.Questions().Hide();
     forms_.MainMenu().Show();
+    forms_.MainMenu().FocusFirstControl();
 }
 
 void QuestionFlow::Tick() {
@@ -54,6 +75,9 @@ void QuestionFlow::ReturnToMenu() {
     // An exam moves only forward, and a question is checked before the move: the questions
     // before the shown one were answered, and the shown one too once checked.
     const int answered = engine.QuestionIndex + (engine.StepEdit == AnswerPhase::kChecked ? 1 : 0);
-    boxes_.Message(kProgramTitle,
-                   TimeOutMessage(answered, engine.DataMemoB.Count(), engine.ErrorCount));
+    const std::string result = TimeOutMessage(answered, engine.DataMemoB.Count(), engine.ErrorCount);
+    // The tick that timed out still writes its clock texts when this returns. Shown at once, the
+    // modal box would let a new exam start inside the tick, whose writes would then overwrite
+    // the new exam's clock.
+    loop_.Post([this, result] { boxes_.Message(kProgramTitle, result); });
 }

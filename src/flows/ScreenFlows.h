@@ -9,8 +9,8 @@
 // set of forms owns one and hands each window its flow; the question flow is also the engine's
 // Menu action.
 struct ScreenFlows {
-    ScreenFlows(Forms& forms, MessageBoxes& boxes)
-        : mainMenu(forms), question(forms, boxes), topics(forms, boxes) {}
+    ScreenFlows(Forms& forms, MessageBoxes& boxes, EventLoop& loop)
+        : mainMenu(forms, boxes), question(forms, boxes, loop), topics(forms, boxes) {}
 
     MainMenuFlow mainMenu;
     QuestionFlow question;

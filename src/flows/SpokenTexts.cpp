@@ -8,8 +8,51 @@ std::string AnswerRowName(int row, const std::string& answer) {
     return "Ответ " + DecimalText(row) + ": " + answer;
 }
 
-std::string QuestionAnnouncement(int ordinal, int total, const std::string& question) {
-    return "Вопрос " + DecimalText(ordinal) + " из " + DecimalText(total) + ". " + question;
+namespace {
+
+bool EndsWith(const std::string& text, std::string_view end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The text as a sentence of its own: a full stop after it unless it closes with a mark already.
+std::string Sentence(const std::string& text) {
+    for (std::string_view mark : {".", "?", "!", "…"}) {
+        if (EndsWith(text, mark)) return text;
+    }
+    return text + ".";
+}
+
+}  // namespace
+
+std::string QuestionAnnouncement(int ordinal, int total, const std::string& question,
+                                 const std::array<std::string, kAnswerRows>& answers,
+                                 int selectedRow) {
+    std::string text = "Вопрос " + DecimalText(ordinal) + " из " + DecimalText(total) + ". " +
+                       Sentence(question);
+    for (int row = 1; row <= kAnswerRows; ++row) {
+        text += " " + Sentence(AnswerRowName(row, answers[static_cast<std::size_t>(row - 1)]));
+    }
+    if (selectedRow >= 1 && selectedRow <= kAnswerRows) {
+        text += " Выбран ответ " + DecimalText(selectedRow) + ".";
+    }
+    return text;
+}
+
+std::string CountText(int count, const char* one, const char* few, const char* many) {
+    const int lastTwo = count % 100;
+    const int last = count % 10;
+    const char* noun = many;
+    if (lastTwo < 11 || lastTwo > 14) {
+        if (last == 1) noun = one;
+        if (last >= 2 && last <= 4) noun = few;
+    }
+    return DecimalText(count) + " " + noun;
+}
+
+std::string RunAnnouncement(const std::string& run, int questions, int minutes) {
+    std::string text = run + ": " + CountText(questions, "вопрос", "вопроса", "вопросов");
+    if (minutes > 0) text += ", " + CountText(minutes, "минута", "минуты", "минут");
+    return text + ".";
 }
 
 std::string CheckAnnouncement(bool right, int rightRow, const std::string& rightAnswer) {

@@ -1,15 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <string>
+
+#include "engine/Protocol.h"
 
 // What the question screen says in words, for those who do not see it: to a screen reader, and
 // in the message box after a timed-out exam.
 
 // The name a screen reader gives an answer row: "Ответ 2: <answer>"
 std::string AnswerRowName(int row, const std::string& answer);
-// "Вопрос 3 из 10. <question>"
-std::string QuestionAnnouncement(int ordinal, int total, const std::string& question);
+// A question as it is shown, with its answers and the one selected:
+// "Вопрос 3 из 10. <question> Ответ 1: <answer>. Ответ 2: <answer>. Ответ 3: <answer>.
+// Выбран ответ 1." Each text ends as a sentence: a full stop is added where it has no closing
+// mark of its own.
+std::string QuestionAnnouncement(int ordinal, int total, const std::string& question,
+                                 const std::array<std::string, kAnswerRows>& answers,
+                                 int selectedRow);
+// The start of a run, said before its first question: "Экзамен: 10 вопросов, 10 минут." or,
+// without a clock (minutes 0), "Изучение: 30 вопросов."
+std::string RunAnnouncement(const std::string& run, int questions, int minutes);
+// A count with the noun in the form Russian gives it: 1 вопрос, 3 вопроса, 11 вопросов.
+std::string CountText(int count, const char* one, const char* few, const char* many);
 // "Верно." or "Неверно. Верный ответ 2: <answer>"
 std::string CheckAnnouncement(bool right, int rightRow, const std::string& rightAnswer);
 // "Экзамен закончен. Ошибок: 3 из 10."

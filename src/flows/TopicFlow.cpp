@@ -35,10 +35,11 @@ void TopicFlow::StudyStart() {
         engine.DataEdit1 = DecimalText(engine.DataMemoA.Count());
         engine.DataButton1Click();
     });
-    SayQuestionShown(forms_);
+    SayRunStarted(forms_, kStudyRunName, 0);
 }
 
 void TopicFlow::Back() {
     forms_.Topics().Hide();
     forms_.MainMenu().Show();
+    forms_.MainMenu().FocusFirstControl();
 }

@@ -8,21 +8,26 @@
 // The program's three windows as the screen flows see them. Each front end implements these
 // with its own windows; the flows' tests with fakes. Topics are numbered 1 to kTopicCount.
 
-// What every window can be asked: to appear (in its normal state, in front), to go, and to
-// take a caption.
+// What every window can be asked: to appear (in its normal state, in front), to go, to take a
+// caption, and to put the keyboard focus on its first enabled control in the Tab order, as it
+// does each time the flows open it.
 class WindowView {
 public:
     virtual ~WindowView() = default;
     virtual void Show() = 0;
     virtual void Hide() = 0;
     virtual void SetCaption(const std::string& caption) = 0;
+    virtual void FocusFirstControl() = 0;
 };
 
 // The main menu: "Изучение", "Экзамен" and "Работа над ошибками", and the program's version.
 class MainMenuView : public WindowView {
 public:
-    // "Работа над ошибками": enabled or not, with the hint its tooltip gives.
-    virtual void SetReviewButton(bool enabled, const std::string& hint) = 0;
+    // "Работа над ошибками", with the hint its tooltip and its accessible description give.
+    // Without mistakes to review it looks inactive, yet it keeps its place in the Tab order and
+    // can be pressed, so that a keyboard or screen reader user finds it and learns why there is
+    // nothing to review yet (the flow says so when it is pressed).
+    virtual void SetReviewButton(bool available, const std::string& hint) = 0;
     virtual void SetVersionText(const std::string& text) = 0;
 };
 
@@ -43,11 +48,28 @@ enum class RunKind { Exam, Study };
 // wrong choice apart beyond their colours.
 enum class AnswerMark { None, Right, Wrong };
 
+// The question screen's controls that can hold the keyboard focus, and the window itself, where
+// the focus waits while no control is of use.
+enum class QuestionControl { Window, Answer1, Answer2, Answer3, Menu, Back, Next };
+
+// The control of answer row 1 to kAnswerRows, and the row of an answer's control (0 for others).
+QuestionControl AnswerControl(int row);
+int AnswerRowOf(QuestionControl control);
+
 // The question screen: the engine's elements, plus what the flows do with the window.
 class QuestionWindow : public QuestionScreen {
 public:
     virtual void Hide() = 0;
     virtual void SetCaption(const std::string& caption) = 0;
+    // What a screen reader tells of the window as a whole: the keys it takes.
+    virtual void SetDescription(const std::string& text) = 0;
+
+    // The keyboard focus. Disabling the control that has it leaves it on the window itself,
+    // never on another control: the flows then put it where it is of use.
+    virtual QuestionControl FocusedControl() const = 0;
+    virtual bool ControlEnabled(QuestionControl control) const = 0;
+    virtual void FocusControl(QuestionControl control) = 0;
+
     // Lays the screen out for the coming run. An exam shows the status panel, empty until the
     // clock's first tick, and makes the window tall enough for it; study hides the panel and ends
     // the window above it. The window itself appears when the engine has drawn the run (Show).

@@ -11,6 +11,7 @@
 #include "QuizLook.h"
 #include "SmallBank.h"
 #include "flows/ProgramTexts.h"
+#include "flows/SpokenTexts.h"
 
 namespace {
 
@@ -30,13 +31,83 @@ protected:
     FakeProgram program;
 };
 
-TEST_F(FeedbackTest, EachQuestionIsSaidWithItsPositionAsItIsShown) {
+TEST_F(FeedbackTest, EachQuestionIsSaidWithItsPositionAnswersAndSelection) {
     program.mainMenuFlow.ExamStart();
-    EXPECT_EQ(LastSaid(), "Вопрос 1 из 10. " + Shown()[0]);
+    EXPECT_EQ(LastSaid(), "Экзамен: 10 вопросов, 10 минут. " + QuestionWords(1, 10, Shown(), 1));
     program.questionFlow.NextClick();
     program.questionFlow.NextClick();
-    EXPECT_EQ(LastSaid(), "Вопрос 2 из 10. " + Shown()[0]);
+    EXPECT_EQ(LastSaid(), QuestionWords(2, 10, Shown(), 1));
 }
+
+TEST_F(FeedbackTest, EachRunSaysWhatItIsBeforeItsFirstQuestion) {
+    TopicChoice one;
+    one.allTopics = false;
+    one.topics[1] = true;
+    program.StartStudy(one);
+    EXPECT_EQ(LastSaid(), "Изучение: 7 вопросов. " + QuestionWords(1, 7, Shown(), 1));
+
+    program.questionFlow.AnswerRowClick(Right() % kAnswerRows + 1);
+    program.questionFlow.NextClick();  // one wrong check
+    program.questionFlow.MenuClick();
+    program.mainMenuFlow.MistakesReview();
+    EXPECT_EQ(LastSaid(), "Работа над ошибками: 1 вопрос. " + QuestionWords(1, 1, Shown(), 1));
+}
+
+struct WordsCase {
+    const char* name;
+    std::string question;
+    std::array<std::string, kAnswerRows> answers;
+    int selected;
+    std::string said;
+};
+
+class QuestionWordsTest : public ::testing::TestWithParam<WordsCase> {};
+
+TEST_P(QuestionWordsTest, EachTextIsOneSentence) {
+    const WordsCase& c = GetParam();
+    EXPECT_EQ(QuestionAnnouncement(4, 30, c.question, c.answers, c.selected), c.said);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Punctuation, QuestionWordsTest,
+    ::testing::Values(
+        WordsCase{"closingMarksKept",
+                  "Можно ли?",
+                  {"Да.", "Нет!", "Смотря…"},
+                  2,
+                  "Вопрос 4 из 30. Можно ли? Ответ 1: Да. Ответ 2: Нет! Ответ 3: Смотря… "
+                  "Выбран ответ 2."},
+        WordsCase{"fullStopsAdded",
+                  "Укажите срок",
+                  {"1 год", "3 года", "5 лет"},
+                  3,
+                  "Вопрос 4 из 30. Укажите срок. Ответ 1: 1 год. Ответ 2: 3 года. Ответ 3: 5 "
+                  "лет. Выбран ответ 3."},
+        WordsCase{"noSelection",
+                  "Вопрос?",
+                  {"а", "б", "в"},
+                  0,
+                  "Вопрос 4 из 30. Вопрос? Ответ 1: а. Ответ 2: б. Ответ 3: в."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct CountCase {
+    int count;
+    std::string said;
+};
+
+class CountTextTest : public ::testing::TestWithParam<CountCase> {};
+
+TEST_P(CountTextTest, NounAgreesWithTheNumber) {
+    EXPECT_EQ(CountText(GetParam().count, "вопрос", "вопроса", "вопросов"), GetParam().said);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, CountTextTest,
+                         ::testing::Values(CountCase{1, "1 вопрос"}, CountCase{3, "3 вопроса"},
+                                           CountCase{5, "5 вопросов"}, CountCase{11, "11 вопросов"},
+                                           CountCase{14, "14 вопросов"}, CountCase{21, "21 вопрос"},
+                                           CountCase{22, "22 вопроса"},
+                                           CountCase{111, "111 вопросов"},
+                                           CountCase{213, "213 вопросов"}));
 
 struct CheckCase {
     const char* name;
@@ -96,7 +167,7 @@ TEST_F(FeedbackTest, StudySaysWhenAMovePassesEitherEnd) {
     program.questionFlow.BackClick();  // before the first
     EXPECT_EQ(LastSaid(), "Это был первый вопрос. «Дальше» вернёт к нему.");
     program.questionFlow.NextClick();
-    EXPECT_EQ(LastSaid(), "Вопрос 1 из 6. " + Shown()[0]);
+    EXPECT_EQ(LastSaid(), QuestionWords(1, 6, Shown(), 1));
 }
 
 struct ClockCase {
@@ -141,6 +212,8 @@ TEST_F(FeedbackTest, ATimedOutExamTellsItsResult) {
         if (question < 3) program.questionFlow.NextClick();
     }
     for (int tick = 0; tick < kExamSeconds; ++tick) program.questionFlow.Tick();
+    EXPECT_TRUE(program.boxes.shown.empty()) << "shown inside the tick";
+    program.loop.RunPosted();
 
     EXPECT_TRUE(program.menu.visible);
     ASSERT_EQ(program.boxes.shown.size(), 1u);

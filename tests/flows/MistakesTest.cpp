@@ -77,13 +77,13 @@ protected:
 };
 
 TEST_F(MistakesTest, TheButtonIsDisabledUntilTheFirstWrongCheck) {
-    EXPECT_FALSE(program.menu.reviewEnabled);
+    EXPECT_FALSE(program.menu.reviewAvailable);
     EXPECT_EQ(program.menu.reviewHint, kNoMistakesHint);
     program.mainMenuFlow.ExamStart();
     Answer(true);
-    EXPECT_FALSE(program.menu.reviewEnabled);
+    EXPECT_FALSE(program.menu.reviewAvailable);
     Answer(false);
-    EXPECT_TRUE(program.menu.reviewEnabled) << "enabled during the run on screen";
+    EXPECT_TRUE(program.menu.reviewAvailable) << "enabled during the run on screen";
     EXPECT_EQ(program.menu.reviewHint, kMistakesHint);
 }
 
@@ -120,7 +120,7 @@ TEST_F(MistakesTest, StudyAndExamFeedTheSameList) {
     ASSERT_EQ(Shown(), first);
     Answer(true);
     EXPECT_TRUE(Listed().empty());
-    EXPECT_FALSE(program.menu.reviewEnabled);
+    EXPECT_FALSE(program.menu.reviewAvailable);
 }
 
 TEST_F(MistakesTest, QuestionsLeftUncheckedAtTimeOutDoNotJoin) {

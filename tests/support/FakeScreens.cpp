@@ -46,7 +46,43 @@ bool FakeQuestionScreen::AnswerChecked(int row) const { return checked[Row(row)]
 
 void FakeQuestionScreen::SetAnswerChecked(int row, bool value) { checked[Row(row)] = value; }
 
-void FakeQuestionScreen::SetAnswerEnabled(int row, bool value) { radioEnabled[Row(row)] = value; }
+void FakeQuestionScreen::SetAnswerEnabled(int row, bool value) {
+    Disabling(AnswerControl(row), value);
+    radioEnabled[Row(row)] = value;
+}
+
+void FakeQuestionScreen::SetNextEnabled(bool value) {
+    Disabling(QuestionControl::Next, value);
+    button1Enabled = value;
+}
+
+void FakeQuestionScreen::SetBackEnabled(bool value) {
+    Disabling(QuestionControl::Back, value);
+    button2Enabled = value;
+}
+
+void FakeQuestionScreen::Disabling(QuestionControl control, bool enabled) {
+    if (!enabled && focus == control) focus = QuestionControl::Window;
+}
+
+bool FakeQuestionScreen::ControlEnabled(QuestionControl control) const {
+    switch (control) {
+        case QuestionControl::Next:
+            return button1Enabled;
+        case QuestionControl::Back:
+            return button2Enabled;
+        case QuestionControl::Window:
+        case QuestionControl::Menu:
+            return true;
+        default:
+            return radioEnabled[Row(AnswerRowOf(control))];
+    }
+}
+
+void FakeQuestionScreen::FocusControl(QuestionControl control) {
+    if (!ControlEnabled(control)) throw std::logic_error("focus put on a disabled control");
+    focus = control;
+}
 
 void FakeQuestionScreen::SetOverlayVisible(int row, bool value) { imageVisible[Row(row)] = value; }
 
@@ -59,6 +95,14 @@ int FakeQuestionScreen::CheckedRow() const {
         }
     }
     return found;
+}
+
+void FakeEventLoop::RunPosted() {
+    while (!posted.empty()) {
+        auto task = std::move(posted.front());
+        posted.pop_front();
+        task();
+    }
 }
 
 FakeProgram::FakeProgram() { menu.Show(); }

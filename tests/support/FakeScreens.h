@@ -2,10 +2,13 @@
 #pragma once
 
 #include <array>
+#include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Unit2.h"
+#include "flows/EventLoop.h"
 #include "flows/Forms.h"
 #include "flows/MessageBoxes.h"
 #include "flows/ScreenFlows.h"
@@ -13,11 +16,13 @@
 // Windows without a window library: each remembers what it was told. Rows and topics are
 // numbered from 1; the arrays keep index 0 unused so that tests read them by number.
 
-// What every fake window remembers: whether it is shown, how often it was shown, its caption.
+// What every fake window remembers: whether it is shown, how often it was shown, its caption,
+// and how often the focus was put on its first control.
 struct FakeWindowState {
     bool visible = false;
     int shows = 0;
     std::string caption;
+    int firstFocused = 0;
 };
 
 class FakeMainMenu : public MainMenuView, public FakeWindowState {
@@ -25,13 +30,14 @@ public:
     void Show() override;
     void Hide() override { visible = false; }
     void SetCaption(const std::string& text) override { caption = text; }
-    void SetReviewButton(bool enabled, const std::string& hint) override {
-        reviewEnabled = enabled;
+    void FocusFirstControl() override { ++firstFocused; }
+    void SetReviewButton(bool available, const std::string& hint) override {
+        reviewAvailable = available;
         reviewHint = hint;
     }
     void SetVersionText(const std::string& text) override { version = text; }
 
-    bool reviewEnabled = false;
+    bool reviewAvailable = false;
     std::string reviewHint;
     std::string version;
 };
@@ -41,6 +47,7 @@ public:
     void Show() override;
     void Hide() override { visible = false; }
     void SetCaption(const std::string& text) override { caption = text; }
+    void FocusFirstControl() override { ++firstFocused; }
     bool AllTopicsTicked() const override { return allTopics; }
     void SetAllTopicsTicked(bool ticked) override { allTopics = ticked; }
     bool TopicTicked(int topic) const override { return ticked[Topic(topic)]; }
@@ -64,6 +71,12 @@ public:
     void Show() override;
     void Hide() override { visible = false; }
     void SetCaption(const std::string& text) override { caption = text; }
+    void SetDescription(const std::string& text) override { description = text; }
+    // The focus as a front end keeps it: disabling the focused control leaves it on the window,
+    // and a disabled control cannot take it (the fake throws, so a flow that tries is caught).
+    QuestionControl FocusedControl() const override { return focus; }
+    bool ControlEnabled(QuestionControl control) const override;
+    void FocusControl(QuestionControl control) override;
     void PrepareRun(RunKind kind) override;
     void SetAnswerMark(int row, AnswerMark mark) override { marks[Row(row)] = mark; }
     void Announce(const std::string& text) override { announced.push_back(text); }
@@ -78,8 +91,8 @@ public:
     void SetAnswerEnabled(int row, bool enabled) override;
     void SetOverlayVisible(int row, bool visible) override;
 
-    void SetNextEnabled(bool enabled) override { button1Enabled = enabled; }
-    void SetBackEnabled(bool enabled) override { button2Enabled = enabled; }
+    void SetNextEnabled(bool enabled) override;
+    void SetBackEnabled(bool enabled) override;
 
     void SetPositionText(const std::string& text) override { labelCapacity = text; }
     void SetStatusText(const std::string& text) override { timePanelText = text; }
@@ -101,9 +114,13 @@ public:
     std::string timePanelText;
     std::array<AnswerMark, kAnswerRows + 1> marks{};
     std::vector<std::string> announced;  // what a screen reader was asked to say, in order
+    std::string description;
+    QuestionControl focus = QuestionControl::Window;
 
 private:
     static std::size_t Row(int row);
+    // Called before a control is disabled: the focus on it falls back to the window.
+    void Disabling(QuestionControl control, bool enabled);
 };
 
 // Message boxes that remember what they were asked to show instead of waiting for a user.
@@ -125,6 +142,17 @@ public:
     std::vector<Box> shown;
 };
 
+// An event loop whose posted tasks wait until a test runs them, as the real loop would once the
+// event being handled has returned.
+class FakeEventLoop : public EventLoop {
+public:
+    void Post(std::function<void()> task) override { posted.push_back(std::move(task)); }
+    // Runs the posted tasks in order, and those they post in turn.
+    void RunPosted();
+
+    std::deque<std::function<void()>> posted;
+};
+
 // The whole program without windows: the engine over the built-in bank, the three fake windows,
 // recording message boxes and the screen flows, wired as a front end wires them, with the main
 // menu on screen.
@@ -144,7 +172,8 @@ public:
     FakeQuestionScreen screen;
     FakeTopicScreen topics;
     RecordingBoxes boxes;
-    ScreenFlows flows{*this, boxes};
+    FakeEventLoop loop;
+    ScreenFlows flows{*this, boxes, loop};
     MainMenuFlow& mainMenuFlow = flows.mainMenu;
     QuestionFlow& questionFlow = flows.question;
     TopicFlow& topicFlow = flows.topics;

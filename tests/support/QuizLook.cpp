@@ -17,6 +17,17 @@ std::string TimeOutText(int answered, int total, int errors) {
            std::to_string(total) + ".\nОшибок: " + std::to_string(errors) + ".";
 }
 
+std::string QuestionWords(int ordinal, int total, const std::vector<std::string>& fields,
+                          int selected) {
+    std::string words = "Вопрос " + std::to_string(ordinal) + " из " + std::to_string(total) +
+                        ". " + fields.at(0);
+    for (int row = 1; row <= 3; ++row) {
+        words += " Ответ " + std::to_string(row) + ": " + fields.at(static_cast<std::size_t>(row)) +
+                 ".";
+    }
+    return words + " Выбран ответ " + std::to_string(selected) + ".";
+}
+
 std::string TrimBlanks(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};

@@ -23,6 +23,12 @@ std::string ExamEndText(int errors);
 // The message after an exam's time ran out.
 std::string TimeOutText(int answered, int total, int errors);
 
+// A question as a screen reader is told it, for records whose question closes with a mark of
+// its own and whose answers do not (as the small bank's): "Вопрос 2 из 10. <question> Ответ 1:
+// <answer>. Ответ 2: <answer>. Ответ 3: <answer>. Выбран ответ 1."
+std::string QuestionWords(int ordinal, int total, const std::vector<std::string>& fields,
+                          int selected);
+
 // An exam lasts ten minutes: its 600th clock tick ends it.
 inline constexpr int kExamSeconds = 600;
 
