@@ -75,7 +75,8 @@ void QuestionFlow::ReturnToMenu() {
     // An exam moves only forward, and a question is checked before the move: the questions
     // before the shown one were answered, and the shown one too once checked.
     const int answered = engine.QuestionIndex + (engine.StepEdit == AnswerPhase::kChecked ? 1 : 0);
-    const std::string result = TimeOutMessage(answered, engine.DataMemoB.Count(), engine.ErrorCount);
+    const std::string result =
+        TimeOutMessage(answered, engine.DataMemoB.Count(), engine.ErrorCount);
     // The tick that timed out still writes its clock texts when this returns. Shown at once, the
     // modal box would let a new exam start inside the tick, whose writes would then overwrite
     // the new exam's clock.

@@ -11,7 +11,8 @@ std::string AnswerRowName(int row, const std::string& answer) {
 namespace {
 
 bool EndsWith(const std::string& text, std::string_view end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 // The text as a sentence of its own: a full stop after it unless it closes with a mark already.
@@ -27,8 +28,8 @@ std::string Sentence(const std::string& text) {
 std::string QuestionAnnouncement(int ordinal, int total, const std::string& question,
                                  const std::array<std::string, kAnswerRows>& answers,
                                  int selectedRow) {
-    std::string text = "Вопрос " + DecimalText(ordinal) + " из " + DecimalText(total) + ". " +
-                       Sentence(question);
+    std::string text =
+        "Вопрос " + DecimalText(ordinal) + " из " + DecimalText(total) + ". " + Sentence(question);
     for (int row = 1; row <= kAnswerRows; ++row) {
         text += " " + Sentence(AnswerRowName(row, answers[static_cast<std::size_t>(row - 1)]));
     }

@@ -76,14 +76,14 @@ protected:
     FakeProgram program;
 };
 
-TEST_F(MistakesTest, TheButtonIsDisabledUntilTheFirstWrongCheck) {
+TEST_F(MistakesTest, TheButtonLooksInactiveUntilTheFirstWrongCheck) {
     EXPECT_FALSE(program.menu.reviewAvailable);
     EXPECT_EQ(program.menu.reviewHint, kNoMistakesHint);
     program.mainMenuFlow.ExamStart();
     Answer(true);
     EXPECT_FALSE(program.menu.reviewAvailable);
     Answer(false);
-    EXPECT_TRUE(program.menu.reviewAvailable) << "enabled during the run on screen";
+    EXPECT_TRUE(program.menu.reviewAvailable) << "available during the run on screen";
     EXPECT_EQ(program.menu.reviewHint, kMistakesHint);
 }
 
@@ -121,6 +121,27 @@ TEST_F(MistakesTest, StudyAndExamFeedTheSameList) {
     Answer(true);
     EXPECT_TRUE(Listed().empty());
     EXPECT_FALSE(program.menu.reviewAvailable);
+}
+
+TEST_F(MistakesTest, PressedWithNothingToReviewItSaysWhyAndStaysInTheMenu) {
+    program.mainMenuFlow.MistakesReview();
+    EXPECT_TRUE(program.menu.visible);
+    EXPECT_FALSE(program.screen.visible);
+    ASSERT_EQ(program.boxes.shown.size(), 1u);
+    EXPECT_FALSE(program.boxes.shown[0].error);
+    EXPECT_EQ(program.boxes.shown[0].text, kNoMistakesMessage);
+
+    // Once the only mistake is mended, the same again.
+    program.mainMenuFlow.ExamStart();
+    const std::string wrong = Answer(false);
+    program.questionFlow.MenuClick();
+    program.mainMenuFlow.MistakesReview();
+    ASSERT_TRUE(program.screen.visible);
+    Answer(true);
+    program.questionFlow.MenuClick();
+    program.mainMenuFlow.MistakesReview();
+    EXPECT_FALSE(program.screen.visible);
+    EXPECT_EQ(program.boxes.shown.size(), 2u);
 }
 
 TEST_F(MistakesTest, QuestionsLeftUncheckedAtTimeOutDoNotJoin) {

@@ -133,13 +133,21 @@ public:
     };
 
     void Error(const std::string& caption, const std::string& text) override {
-        shown.push_back({true, caption, text});
+        Open({true, caption, text});
     }
     void Message(const std::string& caption, const std::string& text) override {
-        shown.push_back({false, caption, text});
+        Open({false, caption, text});
     }
 
     std::vector<Box> shown;
+    // What a user does while a box is open, if anything: called with the box just shown.
+    std::function<void(const Box&)> whileOpen;
+
+private:
+    void Open(const Box& box) {
+        shown.push_back(box);
+        if (whileOpen) whileOpen(box);
+    }
 };
 
 // An event loop whose posted tasks wait until a test runs them, as the real loop would once the

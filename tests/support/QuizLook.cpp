@@ -19,11 +19,11 @@ std::string TimeOutText(int answered, int total, int errors) {
 
 std::string QuestionWords(int ordinal, int total, const std::vector<std::string>& fields,
                           int selected) {
-    std::string words = "Вопрос " + std::to_string(ordinal) + " из " + std::to_string(total) +
-                        ". " + fields.at(0);
+    std::string words =
+        "Вопрос " + std::to_string(ordinal) + " из " + std::to_string(total) + ". " + fields.at(0);
     for (int row = 1; row <= 3; ++row) {
-        words += " Ответ " + std::to_string(row) + ": " + fields.at(static_cast<std::size_t>(row)) +
-                 ".";
+        words +=
+            " Ответ " + std::to_string(row) + ": " + fields.at(static_cast<std::size_t>(row)) + ".";
     }
     return words + " Выбран ответ " + std::to_string(selected) + ".";
 }
