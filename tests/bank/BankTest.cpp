@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -189,6 +190,62 @@ TEST(BankTest, EveryTextFitsItsLabel) {
         for (int answer = 1; answer <= 3; ++answer) {
             EXPECT_LE(WrappedLines(record.fields[static_cast<std::size_t>(answer)], 62), 3)
                 << record.Where() << " answer " << answer;
+        }
+    }
+}
+
+// Content the review of the acts settled, pinned where a later edit could quietly undo it.
+struct PhraseCase {
+    int topic;  // 0: the whole bank
+    std::string phrase;
+    int records;  // how many records hold the phrase
+    std::string why;
+};
+
+// A failure names the case by its phrase, not by the bytes of the struct.
+void PrintTo(const PhraseCase& param, std::ostream* out) { *out << param.phrase; }
+
+class BankPhraseTest : public ::testing::TestWithParam<PhraseCase> {};
+
+TEST_P(BankPhraseTest, StandsInTheSettledNumberOfRecords) {
+    const PhraseCase& param = GetParam();
+    const auto records = param.topic == 0 ? WholeBank() : Topic(param.topic);
+    int count = 0;
+    std::string where;
+    for (const Record& record : records) {
+        const bool holds =
+            std::any_of(record.fields.begin(), record.fields.end(), [&](const std::string& field) {
+                return field.find(param.phrase) != std::string::npos;
+            });
+        if (!holds) continue;
+        ++count;
+        where += " " + record.Where();
+    }
+    EXPECT_EQ(count, param.records) << "«" << param.phrase << "» in" << where << ": " << param.why;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Acts, BankPhraseTest,
+    ::testing::Values(
+        // The stem without «не» matches the word also where it opens an answer with a capital.
+        PhraseCase{0, "совершеннолет", 1,
+                   "the ban on firearms against women, the visibly disabled and minors (ст. 24 "
+                   "«Об оружии») is asked once in the bank"},
+        PhraseCase{0, "нападение без оружия", 0,
+                   "reads as if the guard were unarmed; the attacker is «безоружное лицо»"},
+        PhraseCase{6, "о каждом случае его применения", 1,
+                   "ст. 24 «Об оружии» makes the owner report every use of the weapon; only an "
+                   "older wording limited it to a use that harmed someone's health"}));
+
+// ст. 24 «Об оружии» lets the warning be skipped when delay directly endangers life or may lead
+// to other grave consequences; a text that names only the first narrows the law.
+TEST(BankTest, TheWarningExceptionIsNamedWhole) {
+    for (const Record& record : WholeBank()) {
+        for (std::size_t field = 0; field < 4; ++field) {
+            const std::string& text = record.fields[field];
+            if (text.find("промедлени") == std::string::npos) continue;
+            EXPECT_NE(text.find("тяжк"), std::string::npos)
+                << record.Where() << " field " << field + 1 << ": " << text;
         }
     }
 }
