@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fuzzer's bytes as a sequence of user actions and clock ticks on the engine: run starts,
-// answer clicks, Next, Back, Menu and ticks, in any order, also those the windows would not
-// offer (a disabled button pressed, a tick of a stopped clock).
+// answer clicks, number keys and arrows, Next, Back, Menu, ticks and the event loop's posted
+// tasks, in any order, also those the windows would not offer (a disabled button pressed, a tick
+// of a stopped clock). The fake question screen refuses the focus on a disabled control, so a
+// flow that put it there would crash the run.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -22,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         for (std::size_t i = 0; i < size; ++i) {
             const std::uint8_t byte = data[i];
-            switch (byte % 9) {
+            switch (byte % 13) {
                 case 0:
                     program.mainMenuFlow.ExamStart();
                     break;
@@ -55,6 +57,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     break;
                 case 8:
                     screen.Show();
+                    break;
+                case 9:
+                    program.questionFlow.AnswerRowKey((byte >> 4) % kAnswerRows + 1);
+                    break;
+                case 10:
+                    program.questionFlow.AnswerRowStep((byte & 0x80) != 0 ? -1 : +1);
+                    break;
+                case 11:
+                    program.mainMenuFlow.MistakesReview();
+                    break;
+                case 12:
+                    program.loop.RunPosted();
                     break;
             }
             // While an answer is awaited exactly one answer is selected.
