@@ -10,6 +10,11 @@ void RandomSource::SeedFromClock() {
 
 int RandomSource::Below(int count) {
     if (count <= 0) return 0;
-    std::uniform_int_distribution<int> pick(0, count - 1);
-    return pick(generator_);
+    static_assert(std::mt19937::min() == 0 && std::mt19937::max() == 0xFFFFFFFFu);
+    constexpr std::uint64_t kOutputs = std::uint64_t{1} << 32;
+    const auto range = static_cast<std::uint64_t>(count);
+    const std::uint64_t fair = kOutputs - kOutputs % range;  // whole runs of count values
+    std::uint64_t value = generator_();
+    while (value >= fair) value = generator_();
+    return static_cast<int>(value % range);
 }
