@@ -13,14 +13,19 @@ missing=guard-trainer-test-no-such-package
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"
+# The clone may sit in a folder that "nobody" cannot enter (/root, a private temporary folder):
+# the script runs from a copy in the work folder, which is open to all.
+script="$work/install-deps.sh"
+cp "$source_dir/scripts/install-deps.sh" "$script"
+chmod 644 "$script"
 
 # A PATH with only what the script needs, and no sudo.
-mkdir "$work/bin"
+mkdir -m 755 "$work/bin"
 for tool in bash env dpkg-query grep id cat; do ln -s "$(command -v "$tool")" "$work/bin/$tool"; done
 as_user() { setpriv --reuid=nobody --regid=nogroup --clear-groups env -i PATH="$work/bin" "$@"; }
 
 status=0
-as_user bash "$source_dir/scripts/install-deps.sh" "$missing" >"$work/out" 2>&1 || status=$?
+as_user bash "$script" "$missing" >"$work/out" 2>&1 || status=$?
 if [[ $status -eq 0 ]]; then
     echo "without root or sudo the script succeeded" >&2
     exit 1
@@ -37,7 +42,7 @@ printf '%s\n' "$*" >>"$SUDO_LOG"
 SUDO
 chmod 755 "$work/bin/sudo"
 touch "$work/sudo.log" && chmod 666 "$work/sudo.log"
-as_user SUDO_LOG="$work/sudo.log" bash "$source_dir/scripts/install-deps.sh" "$missing" >/dev/null
+as_user SUDO_LOG="$work/sudo.log" bash "$script" "$missing" >/dev/null
 if ! grep -q "^env DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing$" "$work/sudo.log"; then
     echo "apt-get install did not get DEBIAN_FRONTEND through sudo:" >&2
     cat "$work/sudo.log" >&2
