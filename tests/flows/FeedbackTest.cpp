@@ -21,10 +21,14 @@ protected:
         FillSmallBank(program.engine, 5);
     }
 
-    std::vector<std::string> Shown() const {
-        return RecordFields(program.engine.DataMemoB.Line(program.engine.QuestionIndex));
+    // The words must match the screen, which the engine fills by reading the record itself.
+    const std::string& ShownQuestion() const { return program.screen.label0; }
+    const std::string& ShownAnswer(int row) const {
+        return program.screen.labels[static_cast<std::size_t>(row)];
     }
-    int Right() const { return std::stoi(Shown().back()); }
+    int Right() const {
+        return RightRowOf(program.engine.DataMemoB.Line(program.engine.QuestionIndex));
+    }
     const std::string& LastSaid() const { return program.screen.announced.back(); }
 
     FakeProgram program;
@@ -32,10 +36,10 @@ protected:
 
 TEST_F(FeedbackTest, EachQuestionIsSaidWithItsPositionAsItIsShown) {
     program.mainMenuFlow.ExamStart();
-    EXPECT_EQ(LastSaid(), "Вопрос 1 из 10. " + Shown()[0]);
+    EXPECT_EQ(LastSaid(), "Вопрос 1 из 10. " + ShownQuestion());
     program.questionFlow.NextClick();
     program.questionFlow.NextClick();
-    EXPECT_EQ(LastSaid(), "Вопрос 2 из 10. " + Shown()[0]);
+    EXPECT_EQ(LastSaid(), "Вопрос 2 из 10. " + ShownQuestion());
 }
 
 struct CheckCase {
@@ -60,7 +64,7 @@ TEST_P(CheckFeedbackTest, MarksTheRightAnswerAndAWrongChoice) {
     }
     const std::string said = chosen == right ? "Верно."
                                              : "Неверно. Верный ответ " + std::to_string(right) +
-                                                   ": " + Shown()[static_cast<std::size_t>(right)];
+                                                   ": " + ShownAnswer(right);
     EXPECT_EQ(LastSaid(), said);
 
     // The next question starts without marks.
@@ -96,7 +100,7 @@ TEST_F(FeedbackTest, StudySaysWhenAMovePassesEitherEnd) {
     program.questionFlow.BackClick();  // before the first
     EXPECT_EQ(LastSaid(), "Это был первый вопрос. «Дальше» вернёт к нему.");
     program.questionFlow.NextClick();
-    EXPECT_EQ(LastSaid(), "Вопрос 1 из 6. " + Shown()[0]);
+    EXPECT_EQ(LastSaid(), "Вопрос 1 из 6. " + ShownQuestion());
 }
 
 struct ClockCase {
