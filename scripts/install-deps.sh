@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running and testing the program need, when
 # they are missing. Runs apt-get through sudo when not root; without root or sudo it says, in
-# Russian, which packages are missing and the command that installs them, and fails.
+# Russian, which packages are missing and the command that installs them, and fails. While
+# another program holds the package manager, it says so in Russian and waits up to 5 minutes.
 #
 #   install-deps.sh [--tests | --windows] [PACKAGE ...]
 #     (none)     building and running the Linux program
@@ -67,6 +68,58 @@ if [[ $(id -u) -ne 0 ]]; then
     fi
     apt=(sudo "${apt[@]}")
 fi
+
+# On a fresh system an automatic update or a software centre may hold the package manager for
+# minutes. apt-get waits for the dpkg lock when told to, but its update fails at once on the
+# package lists' lock, so the script first waits for every lock itself, saying so.
+# GUARD_APT_LOCKS (colon-separated files) and GUARD_APT_LOCK_WAIT (seconds) stand in for tests.
+lock_wait_seconds=${GUARD_APT_LOCK_WAIT:-300}
+apt_locks=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock
+    /var/cache/apt/archives/lock)
+[[ -n ${GUARD_APT_LOCKS:-} ]] && IFS=: read -r -a apt_locks <<<"$GUARD_APT_LOCKS"
+apt+=(-o "DPkg::Lock::Timeout=$lock_wait_seconds")
+
+# The wait as the messages state it.
+if ((lock_wait_seconds % 60 == 0)); then
+    lock_wait_text="$((lock_wait_seconds / 60)) мин."
+else
+    lock_wait_text="$lock_wait_seconds сек."
+fi
+
+# True while a process holds a lock on one of the lock files. apt and dpkg lock with fcntl,
+# which flock(1) does not see; the kernel lists every kind of lock in /proc/locks, each with
+# the locked file as "major:minor:inode".
+package_manager_busy() {
+    [[ -r /proc/locks ]] || return 1
+    local lock inode line locked
+    for lock in "${apt_locks[@]}"; do
+        inode=$(stat -c %i -- "$lock" 2>/dev/null) || continue
+        locked="[[:space:]][[:xdigit:]]+:[[:xdigit:]]+:${inode}[[:space:]]"
+        while read -r line; do
+            [[ $line =~ $locked ]] && return 0
+        done </proc/locks
+    done
+    return 1
+}
+
+wait_for_package_manager() {
+    package_manager_busy || return 0
+    echo "Менеджер пакетов занят другой программой; ждём, пока он освободится (до $lock_wait_text)…"
+    local deadline=$((SECONDS + lock_wait_seconds))
+    while package_manager_busy; do
+        if ((SECONDS >= deadline)); then
+            {
+                echo "Менеджер пакетов не освободился за $lock_wait_text"
+                echo "Закройте программы, которые устанавливают или обновляют пакеты, и запустите сценарий снова."
+            } >&2
+            exit 1
+        fi
+        sleep 1
+    done
+}
+
 echo "Installing: ${missing[*]}"
+wait_for_package_manager
 "${apt[@]}" update -q
+wait_for_package_manager
 "${apt[@]}" install -y -q "${missing[@]}"

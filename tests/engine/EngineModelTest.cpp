@@ -49,7 +49,7 @@ public:
 private:
     void StartExam() {
         program_.mainMenuFlow.ExamStart();
-        NewRun(true);
+        NewRun(true, kExamQuestionCount);
     }
 
     void StartStudy() {
@@ -58,11 +58,18 @@ private:
         for (auto& topic : choice.topics) topic = std::bernoulli_distribution(0.4)(random_);
         choice.topics[static_cast<std::size_t>(std::uniform_int_distribution<int>(0, 5)(random_))] =
             true;  // the topic screen refuses an empty choice
+        // A study run holds the whole pool: every record of the chosen topics.
+        int chosenRecords = 0;
+        for (int topic = 1; topic <= kTopicCount; ++topic) {
+            if (choice.allTopics || choice.topics[static_cast<std::size_t>(topic - 1)]) {
+                chosenRecords += engine_.DataMemo(topic).Count();
+            }
+        }
         program_.StartStudy(choice);
-        NewRun(false);
+        NewRun(false, chosenRecords);
     }
 
-    void NewRun(bool exam) {
+    void NewRun(bool exam, int length) {
         exam_ = exam;
         running_ = true;
         ended_ = false;
@@ -71,7 +78,7 @@ private:
         const auto& lines = engine_.DataMemoB.Lines();
         ASSERT_EQ(std::set<std::string>(lines.begin(), lines.end()).size(), lines.size())
             << "a record repeats within the run";
-        ASSERT_EQ(engine_.DataMemoB.Count(), exam ? kExamQuestionCount : engine_.DataMemoB.Count());
+        ASSERT_EQ(engine_.DataMemoB.Count(), length) << "the run's length";
     }
 
     // Next or Back as the window offers them: a disabled button cannot be pressed.

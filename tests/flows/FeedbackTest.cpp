@@ -22,10 +22,18 @@ protected:
         FillSmallBank(program.engine, 5);
     }
 
-    std::vector<std::string> Shown() const {
-        return RecordFields(program.engine.DataMemoB.Line(program.engine.QuestionIndex));
+    // The words must match the screen, which the engine fills by reading the record itself.
+    const std::string& ShownQuestion() const { return program.screen.label0; }
+    const std::string& ShownAnswer(int row) const {
+        return program.screen.labels[static_cast<std::size_t>(row)];
     }
-    int Right() const { return std::stoi(Shown().back()); }
+    // The question and its answers as the screen shows them.
+    std::vector<std::string> Shown() const {
+        return {ShownQuestion(), ShownAnswer(1), ShownAnswer(2), ShownAnswer(3)};
+    }
+    int Right() const {
+        return RightRowOf(program.engine.DataMemoB.Line(program.engine.QuestionIndex));
+    }
     const std::string& LastSaid() const { return program.screen.announced.back(); }
 
     FakeProgram program;
@@ -131,7 +139,7 @@ TEST_P(CheckFeedbackTest, MarksTheRightAnswerAndAWrongChoice) {
     }
     const std::string said = chosen == right ? "Верно."
                                              : "Неверно. Верный ответ " + std::to_string(right) +
-                                                   ": " + Shown()[static_cast<std::size_t>(right)];
+                                                   ": " + ShownAnswer(right);
     EXPECT_EQ(LastSaid(), said);
 
     // The next question starts without marks.

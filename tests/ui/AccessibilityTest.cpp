@@ -19,7 +19,6 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
-#include "engine/NumberText.h"
 #include "flows/SpokenTexts.h"
 #include "ui/Announcement.h"
 #include "ui/ModalMessageBoxes.h"
@@ -72,10 +71,6 @@ void Collect(QAccessibleInterface* face, std::vector<QAccessibleInterface*>& all
 
 QString AnswerText(int row) { return Form3->AnswerLabel(row)->text(); }
 int WrongRow() { return Program::RightRow() % 3 + 1; }
-QString ClockSaid() {
-    return Q(ClockAnnouncement(NumberFromText(Form2->TimeMEdit), NumberFromText(Form2->TimeSEdit),
-                               Form2->ErrorCount));
-}
 
 }  // namespace
 
@@ -206,7 +201,8 @@ void AccessibilityTest::messageBoxesAreAlerts() {
 }
 
 void AccessibilityTest::eachStepIsAnnounced_data() {
-    // A step of the exam and the words it says, read from the screen after the step.
+    // A step of the exam and the words it says: the question and answers as the screen shows
+    // them after the step; the time and the errors as the step made them.
     using Step = std::function<void(Program&)>;
     using Said = std::function<QString()>;
     QTest::addColumn<Step>("step");
@@ -229,23 +225,22 @@ void AccessibilityTest::eachStepIsAnnounced_data() {
         check(false)(p);
         Program::Key(Form3, Qt::Key_Return);
     }) << Said([] {
-        return Q(
-            QuestionAnnouncement(2, Form2->DataMemoB.Count(), Form3->Label0->text().toStdString()));
+        return Q(QuestionAnnouncement(2, kExamQuestionCount, Form3->Label0->text().toStdString()));
     });
     QTest::newRow("whole minute") << Step([](Program& p) {
         for (int tick = 0; tick < 60; ++tick) p.Tick();
-    }) << Said(ClockSaid);
+    }) << Said([] { return QStringLiteral("Осталось 9 мин. Ошибок: 0."); });
     QTest::newRow("F2") << Step([](Program& p) {
         for (int tick = 0; tick < 7; ++tick) p.Tick();
         Program::Key(Form3, Qt::Key_F2);
-    }) << Said(ClockSaid);
+    }) << Said([] { return QStringLiteral("Осталось 9 мин. 53 сек. Ошибок: 0."); });
     QTest::newRow("exam end") << Step([](Program&) {
-        for (int question = 0; question < Form2->DataMemoB.Count(); ++question) {
+        for (int question = 0; question < kExamQuestionCount; ++question) {
             Program::SelectAnswer(question % 2 == 0 ? Program::RightRow() : WrongRow(), question);
             Program::Key(Form3, Qt::Key_Return);
             Program::Key(Form3, Qt::Key_Return);
         }
-    }) << Said([] { return Q(ExamEndAnnouncement(Form2->ErrorCount, Form2->DataMemoB.Count())); });
+    }) << Said([] { return QStringLiteral("Экзамен закончен. Ошибок: 5 из 10."); });
 }
 
 void AccessibilityTest::eachStepIsAnnounced() {
@@ -276,7 +271,7 @@ void AccessibilityTest::theFirstQuestionIsReadWithTheFocus() {
     // active, with its description.
     Program::Open(3);
     const QString words =
-        Q(QuestionAnnouncement(1, Form2->DataMemoB.Count(), Form3->Label0->text().toStdString()));
+        Q(QuestionAnnouncement(1, kExamQuestionCount, Form3->Label0->text().toStdString()));
     QCOMPARE(Form3->focusWidget(), Form3->AnswerRadio(1));
     QCOMPARE(Face(Form3->AnswerRadio(1))->text(QAccessible::Description), words);
     QVERIFY(QTest::qWaitForWindowActive(Form3));

@@ -38,8 +38,7 @@ Rows Snapshot() {
     Rows rows;
     for (int row = 1; row <= 3; ++row) {
         rows.checked[std::size_t(row - 1)] = Form3->AnswerRadio(row)->isChecked();
-        rows.colours[std::size_t(row - 1)] =
-            Form3->AnswerLabel(row)->palette().color(QPalette::WindowText);
+        rows.colours[std::size_t(row - 1)] = AnswerColour(row);
     }
     return rows;
 }
@@ -85,8 +84,7 @@ void AnswerRowTest::aRowIsSelectedByItsTextRadioButtonOrKey() {
     Act(Way(way), row);
     for (int each = 1; each <= 3; ++each) {
         QCOMPARE(Form3->AnswerRadio(each)->isChecked(), each == row);
-        QCOMPARE(Form3->AnswerLabel(each)->palette().color(QPalette::WindowText),
-                 Swatch(each == row ? Form2->LabelY : Form2->LabelB));
+        QCOMPARE(AnswerColour(each), each == row ? Swatch(kSelectedColour) : NeutralColour());
     }
 }
 

@@ -128,6 +128,9 @@ void ErrorBoxTest::aBrokenRecordShownByAClickIsReportedAndTheProgramGoesOn() {
     QVERIFY(box.error);
     QCOMPARE(Q(box.caption), QString::fromUtf8(kProgramTitle));
     QCOMPARE(Q(box.text), QString::fromStdString(ErrorBoxText(message)));
+    // The message itself comes from the engine under test: it must tell what is wrong.
+    const QString damaged = QStringLiteral("Запись вопроса повреждена: в ней меньше пяти полей");
+    QVERIFY2(Q(box.text).startsWith(damaged), qPrintable(Q(box.text)));
 
     Program::Click(Form3->Button3);
     QVERIFY(Form1->isVisible());
@@ -143,6 +146,7 @@ void ErrorBoxTest::aBrokenClockTextIsReportedByTheTick() {
     const std::string message = MessageOf([] { NumberFromText("девять"); });
     QVERIFY(!message.empty());
     QCOMPARE(Q(OnlyBox().text), QString::fromStdString(ErrorBoxText(message)));
+    QVERIFY2(Q(OnlyBox().text).contains(QStringLiteral("«девять»")), qPrintable(Q(OnlyBox().text)));
     QVERIFY(Form3->TimePanel->text().isEmpty());  // the tick was abandoned
 
     Form2->TimeMEdit = "9";

@@ -9,12 +9,6 @@
 #include "Unit3.h"
 #include "ui/TickTimer.h"
 
-namespace {
-
-QColor Colour(const QWidget* label) { return label->palette().color(QPalette::WindowText); }
-
-}  // namespace
-
 class ExamTest : public ProgramTest {
     Q_OBJECT
 
@@ -51,17 +45,16 @@ void ExamTest::aWholeExamThroughTheWindows() {
         Program::SelectAnswer(chosen, question % 3);
         for (int row = 1; row <= 3; ++row) {
             QCOMPARE(Form3->AnswerRadio(row)->isChecked(), row == chosen);
-            QCOMPARE(Colour(Form3->AnswerLabel(row)),
-                     Swatch(row == chosen ? Form2->LabelY : Form2->LabelB));
+            QCOMPARE(AnswerColour(row), row == chosen ? Swatch(kSelectedColour) : NeutralColour());
         }
 
         Program::Click(Form3->Button1);  // check
         if (chosen != right) ++errors;
         for (int row = 1; row <= 3; ++row) {
-            const Rgb expected = row == right    ? Form2->LabelG
-                                 : row == chosen ? Form2->LabelR
-                                                 : Form2->LabelB;
-            QCOMPARE(Colour(Form3->AnswerLabel(row)), Swatch(expected));
+            const QColor expected = row == right    ? Swatch(kRightColour)
+                                    : row == chosen ? Swatch(kWrongColour)
+                                                    : NeutralColour();
+            QCOMPARE(AnswerColour(row), expected);
         }
         QCOMPARE(Form2->ErrorCount, errors);
 

@@ -3,34 +3,17 @@
 // result of a timed-out exam, Enter as "Дальше", the keys in the tooltips and a focus frame a
 // keyboard user can see.
 #include <QTest>
-#include <cmath>
 
 #include "Program.h"
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "engine/Protocol.h"
-#include "flows/SpokenTexts.h"
 #include "ui/FocusFrameStyle.h"
 
 namespace {
 
 int WrongRow() { return Program::RightRow() % 3 + 1; }
-
-// WCAG's relative luminance and contrast ratio.
-double Luminance(QColor colour) {
-    const auto channel = [](double value) {
-        value /= 255.0;
-        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) +
-           0.0722 * channel(colour.blue());
-}
-double Contrast(QColor a, QColor b) {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 }  // namespace
 
@@ -96,13 +79,12 @@ void FeedbackTest::aTimedOutExamTellsItsResult() {
     Program::Click(Form3->Button1);
     Program::SelectAnswer(Program::RightRow(), 2);
     const std::size_t before = program->boxes.shown.size();
-    const int examSeconds = (std::stoi(std::string(kExamStartMinutes)) + 1) * kSecondsPerMinute;
-    for (int tick = 0; tick < examSeconds; ++tick) program->Tick();
+    for (int tick = 0; tick < kExamSeconds; ++tick) program->Tick();
     QVERIFY(Form1->isVisible());
     QCOMPARE(program->boxes.shown.size(), before + 1);
     const auto& box = program->boxes.shown.back();
     QVERIFY(!box.error);
-    QCOMPARE(Q(box.text), Q(TimeOutMessage(2, Form2->DataMemoB.Count(), 1)));
+    QCOMPARE(Q(box.text), Q(TimeOutText(2, kExamQuestionCount, 1)));
     QCOMPARE(Form2->ErrorCount, 1);
 }
 

@@ -63,12 +63,6 @@ QString Text(const QColor& value) {
     return QStringLiteral("rgb(%1,%2,%3)").arg(value.red()).arg(value.green()).arg(value.blue());
 }
 
-QColor Colour(int row) { return Form3->AnswerLabel(row)->palette().color(QPalette::WindowText); }
-
-QColor Neutral() { return Form3->palette().color(QPalette::WindowText); }
-
-// The number of the right answer, the record's last field.
-
 std::size_t At(int row) { return static_cast<std::size_t>(row - 1); }
 
 // Everything a user can see of the three windows, and the clock behind the status panel, as
@@ -81,7 +75,7 @@ QStringList Snapshot(const Program& program) {
           << "question " + Text(Form3->Label0->text());
     for (int row = 1; row <= kAnswerRows; ++row) {
         lines << QStringLiteral("row %1: ").arg(row) + Text(Form3->AnswerLabel(row)->text()) +
-                     " colour " + Text(Colour(row)) + " checked " +
+                     " colour " + Text(AnswerColour(row)) + " checked " +
                      Text(Form3->AnswerRadio(row)->isChecked()) + " enabled " +
                      Text(Form3->AnswerRadio(row)->isEnabled()) + " overlay " +
                      Text(Form3->Image(row)->isVisible());
@@ -433,7 +427,7 @@ private:
         for (int row = 1; row <= kAnswerRows; ++row) {
             run.checkColours[At(row)] = row == right          ? kRight
                                         : row == run.selected ? kWrong
-                                                              : Neutral();
+                                                              : NeutralColour();
         }
         run.checked = true;
         (byNext ? run.backEnabled : run.nextEnabled) = false;
@@ -568,10 +562,11 @@ private:
         for (int row = 1; row <= kAnswerRows; ++row) {
             const QString name = QStringLiteral("row %1 ").arg(row);
             if (run.checked) {
-                Same(name + "colour after the check", Colour(row), run.checkColours[At(row)]);
+                Same(name + "colour after the check", AnswerColour(row), run.checkColours[At(row)]);
             } else {
                 Same(name + "checked", Form3->AnswerRadio(row)->isChecked(), row == run.selected);
-                Same(name + "colour", Colour(row), row == run.selected ? kSelected : Neutral());
+                Same(name + "colour", AnswerColour(row),
+                     row == run.selected ? kSelected : NeutralColour());
             }
             Same(name + "radio button enabled", Form3->AnswerRadio(row)->isEnabled(), !run.checked);
             Same(name + "overlay shown", Form3->Image(row)->isVisible(), onScreen && run.checked);

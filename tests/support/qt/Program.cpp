@@ -88,7 +88,7 @@ ProgramWindow* Program::Open(int form) {
                        : static_cast<ProgramWindow*>(Form4);
 }
 
-int Program::RightRow() { return std::stoi(Form2->RightAnswer); }
+int Program::RightRow() { return RightRowOf(Form2->DataMemoB.Line(Form2->QuestionIndex)); }
 
 void Program::SelectAnswer(int row, int way) {
     switch (way % 3) {
@@ -103,9 +103,15 @@ void Program::SelectAnswer(int row, int way) {
     }
 }
 
+QColor AnswerColour(int row) {
+    return Form3->AnswerLabel(row)->palette().color(QPalette::WindowText);
+}
+
+QColor NeutralColour() { return Form3->palette().color(QPalette::WindowText); }
+
 namespace {
 
-// WCAG's relative luminance of a colour and the contrast ratio of two of them.
+// WCAG's relative luminance of a colour.
 double Luminance(const QColor& colour) {
     const auto channel = [](double value) {
         value /= 255.0;
@@ -115,13 +121,13 @@ double Luminance(const QColor& colour) {
            0.0722 * channel(colour.blue());
 }
 
+}  // namespace
+
 double Contrast(const QColor& a, const QColor& b) {
     const double lighter = std::max(Luminance(a), Luminance(b));
     const double darker = std::min(Luminance(a), Luminance(b));
     return (lighter + 0.05) / (darker + 0.05);
 }
-
-}  // namespace
 
 double DrawnContrast(QWidget* widget, int fromX) {
     const QColor background = widget->window()->palette().color(QPalette::Window);

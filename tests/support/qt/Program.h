@@ -49,7 +49,8 @@ public:
     // user does, from the main menu.
     static ProgramWindow* Open(int form);
 
-    // The right answer row of the question on screen.
+    // The right answer row of the question on screen, read from its record in the run list, not
+    // from the engine's reading of it, which the checks under test rely on.
     static int RightRow();
 
     RecordingBoxes boxes;
@@ -74,6 +75,14 @@ protected:
 // Text and colours for Qt Test's comparisons.
 inline QString Q(const std::string& text) { return QString::fromStdString(text); }
 inline QColor Swatch(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
+
+// The drawn colour of an answer row's text, and the question screen's own text colour, which a
+// row has while it is neither selected nor marked by a check.
+QColor AnswerColour(int row);
+QColor NeutralColour();
+
+// The contrast ratio (WCAG) of two colours, from 1 to 21.
+double Contrast(const QColor& a, const QColor& b);
 
 // The highest contrast ratio (WCAG) between a pixel of the widget as drawn, from column fromX
 // on, and its window's background: how well its text stands out.
