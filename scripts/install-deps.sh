@@ -35,13 +35,15 @@ if [[ "$mode" == "--tests" ]]; then
 fi
 # The Windows build (scripts/build-windows.sh) and its tests under Wine (tests/windows/run.sh)
 # need no Qt: the cross compiler, GoogleTest's sources, NSIS, Wine and a virtual X server with
-# the tools that find and close windows on it; the X libraries build the start-up timer.
+# the tools that find and close windows on it; the X libraries build the start-up timer;
+# ImageMagick takes the screenshots that python3 measures.
 if [[ "$mode" == "--windows" ]]; then
     packages=(
         cmake g++ make
         g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 googletest nsis
         wine wine64 xvfb xauth x11-utils xdotool
         libx11-dev libxdamage-dev
+        imagemagick python3
     )
 fi
 

@@ -213,6 +213,21 @@ LRESULT ProgramWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             SetBkColor(dc, kBackground);
             return reinterpret_cast<LRESULT>(BackgroundBrush());
         }
+        case WM_DRAWITEM: {
+            const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            const auto background = reinterpret_cast<HBRUSH>(
+                Handle(WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(item.hDC),
+                       reinterpret_cast<LPARAM>(item.hwndItem)));
+            FillRect(item.hDC, &item.rcItem, background);
+            FontKind font = FontKind::Text;
+            for (const Control& control : controls_) {
+                if (control.handle == item.hwndItem) font = control.font;
+            }
+            const HGDIOBJ previous = SelectObject(item.hDC, Font(font));
+            Run([this, &item] { DrawItem(item); });
+            SelectObject(item.hDC, previous);
+            return TRUE;
+        }
         case WM_SETCURSOR: {
             HWND control = reinterpret_cast<HWND>(wParam);
             if (control != window_ && LOWORD(lParam) == HTCLIENT) {

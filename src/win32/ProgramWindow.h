@@ -76,6 +76,11 @@ protected:
     virtual HCURSOR ControlCursor(HWND /*control*/) const { return nullptr; }
     // The window has been activated or is being shown.
     virtual void Activated() {}
+    // Draws an owner-drawn (SS_OWNERDRAW) control. Its background is filled already, and the
+    // DC has the control's font and the text colour the other controls get (TextColour).
+    virtual void DrawItem(const DRAWITEMSTRUCT& /*item*/) {}
+    // The window's DPI, for drawing in proportion with it.
+    UINT Dpi() const { return dpi_; }
 
 private:
     struct Control {

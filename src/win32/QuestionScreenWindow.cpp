@@ -6,10 +6,13 @@
 #include <commctrl.h>
 // clang-format on
 
+#include <cmath>
+
 #include "AnswerOverlay.h"
 #include "WideText.h"
 #include "engine/Errors.h"
 #include "engine/NumberText.h"
+#include "flows/AnswerMarkShape.h"
 #include "flows/SpokenTexts.h"
 
 namespace {
@@ -23,7 +26,7 @@ constexpr DesignedRect kQuestionLabel{32, 40, 657, 65};
 constexpr int kRowLeft = 24;
 constexpr int kRowTops[kAnswerRows] = {160, 232, 304};
 constexpr DesignedRect kRowPanel{0, 0, 665, 65};
-constexpr DesignedRect kMarkInRow{0, 8, 16, 25};
+constexpr DesignedRect kMarkInRow{kMarkPlace.x, kMarkPlace.y, kMarkPlace.width, kMarkPlace.height};
 constexpr DesignedRect kRadioInRow{16, 8, 17, 25};
 constexpr DesignedRect kLabelInRow{48, 8, 601, 57};
 constexpr DesignedRect kPosition{472, 400, 81, 18};
@@ -42,6 +45,32 @@ std::wstring ButtonText(const std::string& text) {
         if (character == L'&') escaped += L'&';
     }
     return escaped;
+}
+
+// A length designed at 96 DPI in whole pixels at `dpi`.
+int ScaledLength(double pixels, UINT dpi) {
+    return static_cast<int>(std::lround(pixels * dpi / USER_DEFAULT_SCREEN_DPI));
+}
+
+// Draws a mark's strokes into its place, `origin`, in the DC's text colour: round ends and
+// joins, scaled with the DPI like everything else in the window.
+void DrawMark(HDC dc, POINT origin, AnswerMark mark, UINT dpi) {
+    LOGBRUSH brush{BS_SOLID, GetTextColor(dc), 0};
+    HPEN pen =
+        ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND,
+                     static_cast<DWORD>(ScaledLength(kMarkStrokeWidth, dpi)), &brush, 0, nullptr);
+    const HGDIOBJ previous = SelectObject(dc, pen);
+    for (const MarkStroke& stroke : MarkStrokes(mark)) {
+        std::array<POINT, std::tuple_size_v<decltype(MarkStroke::points)>> points{};
+        for (int index = 0; index < stroke.count; ++index) {
+            const MarkPoint& point = stroke.points[static_cast<std::size_t>(index)];
+            points[static_cast<std::size_t>(index)] = {origin.x + ScaledLength(point.x, dpi),
+                                                       origin.y + ScaledLength(point.y, dpi)};
+        }
+        Polyline(dc, points.data(), stroke.count);
+    }
+    SelectObject(dc, previous);
+    DeleteObject(pen);
 }
 
 }  // namespace
@@ -78,7 +107,8 @@ void QuestionScreenWindow::MakeControls() {
     for (int row = 0; row < kAnswerRows; ++row) {
         Row& r = rows_[static_cast<std::size_t>(row)];
         // The marks come after the other statics, which keep their order for the tests' probe.
-        r.mark = AddControl(WC_STATICW, L"", SS_CENTER | SS_NOPREFIX, InRow(row, kMarkInRow));
+        // Their window text (✓ or ✗) is for screen readers: DrawItem draws the marks' strokes.
+        r.mark = AddControl(WC_STATICW, L"", SS_OWNERDRAW, InRow(row, kMarkInRow));
         r.overlay = AddControl(overlayClass, L"", 0, InRow(row, kRowPanel), 0, FontKind::Text,
                                WS_EX_TRANSPARENT);
         // Above the row's controls, so that it is the one hit by the mouse.
@@ -149,6 +179,13 @@ HCURSOR QuestionScreenWindow::ControlCursor(HWND control) const {
         if (control == row.label || control == row.radio) return LoadCursorW(nullptr, IDC_HAND);
     }
     return nullptr;
+}
+
+void QuestionScreenWindow::DrawItem(const DRAWITEMSTRUCT& item) {
+    for (const Row& row : rows_) {
+        if (item.hwndItem == row.mark)
+            DrawMark(item.hDC, POINT{item.rcItem.left, item.rcItem.top}, row.shownMark, Dpi());
+    }
 }
 
 void QuestionScreenWindow::PrepareRun(RunKind kind) {
@@ -226,7 +263,10 @@ void QuestionScreenWindow::SetAnswerMark(int row, AnswerMark mark) {
     const wchar_t* text = mark == AnswerMark::Right   ? L"\u2713"
                           : mark == AnswerMark::Wrong ? L"\u2717"
                                                       : L"";
-    SetWindowTextW(RowAt(row).mark, text);
+    Row& r = RowAt(row);
+    r.shownMark = mark;
+    SetWindowTextW(r.mark, text);
+    InvalidateRect(r.mark, nullptr, TRUE);
 }
 
 void QuestionScreenWindow::Announce(const std::string& /*text*/) {

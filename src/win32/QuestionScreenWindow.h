@@ -44,6 +44,7 @@ private:
         HWND label = nullptr;
         HWND overlay = nullptr;
         HWND mark = nullptr;  // ✓ or ✗ at the row's left edge after the check
+        AnswerMark shownMark = AnswerMark::None;
         COLORREF colour = 0;
     };
 
@@ -52,6 +53,7 @@ private:
     bool Key(WPARAM key) override;
     std::optional<COLORREF> TextColour(HWND control) const override;
     HCURSOR ControlCursor(HWND control) const override;
+    void DrawItem(const DRAWITEMSTRUCT& item) override;
     Row& RowAt(int row);
     const Row& RowAt(int row) const;
 

@@ -6,12 +6,30 @@
 #include <commctrl.h>
 // clang-format on
 
+#include "Dpi.h"
 #include "engine/Errors.h"
 #include "engine/NumberText.h"
 
 namespace {
 
 enum : int { kAllTopicsBox = 100, kStartButton, kBackButton, kFirstTopicBox };
+// A caption's id: its box's id and this.
+constexpr int kCaptionId = 100;
+
+// The check boxes' rows at 96 DPI: {kRowLeft, top, kRowWidth, kRowHeight}, the box at the
+// left in kBoxWidth, the caption's label after it, its text kCaptionInset further in to leave
+// room for the focus frame, where the system puts a check box's text.
+constexpr int kRowLeft = 16;
+constexpr int kRowWidth = 433;
+constexpr int kRowHeight = 25;
+constexpr int kBoxWidth = 16;
+constexpr int kCaptionInset = 2;
+constexpr int kAllTopicsTop = 32;
+constexpr int kFirstTopicTop = 80;
+constexpr int kTopicSpacing = 40;
+// A disabled caption's grey: 4.9:1 against the background, readable, yet unlike the black of
+// an enabled one.
+constexpr COLORREF kDisabledCaption = RGB(85, 85, 85);
 
 // The topic lists' names, topic 1 first.
 constexpr const wchar_t* kTopicNames[] = {
@@ -22,6 +40,26 @@ static_assert(std::size(kTopicNames) == kTopicCount);
 bool Ticked(HWND box) { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 void Tick(HWND box, bool ticked) {
     SendMessageW(box, BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+// Repaints a box's caption when what it shows of the box changes: the focus frame, the
+// keyboard cues that show or hide it, and the enabled state that sets its colour.
+LRESULT CALLBACK CheckBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam,
+                              UINT_PTR subclass, DWORD_PTR caption) {
+    switch (message) {
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+        case WM_UPDATEUISTATE:
+        case WM_ENABLE:
+            InvalidateRect(reinterpret_cast<HWND>(caption), nullptr, TRUE);
+            break;
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(box, CheckBoxProc, subclass);
+            break;
+        default:
+            break;
+    }
+    return DefSubclassProc(box, message, wParam, lParam);
 }
 
 }  // namespace
@@ -35,22 +73,69 @@ void TopicWindow::MakeControls() {
     // Created in the Tab order: the topics, "Все темы", "Начать", "Назад".
     for (int topic = 1; topic <= kTopicCount; ++topic) {
         const auto index = static_cast<std::size_t>(topic - 1);
-        topics_[index] = AddControl(WC_BUTTONW, kTopicNames[index], kBox | WS_DISABLED,
-                                    {16, 40 + 40 * topic, 433, 25}, kFirstTopicBox + topic - 1);
+        topics_[index] =
+            AddCheckRow(kTopicNames[index], kFirstTopicTop + kTopicSpacing * (topic - 1),
+                        kFirstTopicBox + topic - 1, kBox | WS_DISABLED);
     }
-    allTopics_ = AddControl(WC_BUTTONW, L"Все темы", kBox, {16, 32, 433, 25}, kAllTopicsBox);
+    allTopics_ = AddCheckRow(L"Все темы", kAllTopicsTop, kAllTopicsBox, kBox);
     AddControl(WC_BUTTONW, L"Начать", kButton, {200, 328, 257, 33}, kStartButton);
     AddControl(WC_BUTTONW, L"Назад", kButton, {16, 328, 161, 33}, kBackButton);
+}
+
+TopicWindow::CheckRow TopicWindow::AddCheckRow(const wchar_t* caption, int top, int id,
+                                               DWORD style) {
+    CheckRow row;
+    row.text = caption;
+    row.box = AddControl(WC_BUTTONW, caption, style, {kRowLeft, top, kBoxWidth, kRowHeight}, id);
+    // Owner-drawn, for the focus frame; SS_NOTIFY for the clicks that tick the box.
+    row.caption =
+        AddControl(WC_STATICW, caption, SS_OWNERDRAW | SS_NOTIFY,
+                   {kRowLeft + kBoxWidth, top, kRowWidth - kBoxWidth, kRowHeight}, id + kCaptionId);
+    SetWindowSubclass(row.box, CheckBoxProc, 0, reinterpret_cast<DWORD_PTR>(row.caption));
+    return row;
+}
+
+const TopicWindow::CheckRow* TopicWindow::RowOfCaption(HWND caption) const {
+    if (caption == allTopics_.caption) return &allTopics_;
+    for (const CheckRow& row : topics_) {
+        if (caption == row.caption) return &row;
+    }
+    return nullptr;
 }
 
 HWND TopicWindow::TopicBox(int topic) const {
     if (topic < 1 || topic > kTopicCount)
         throw RangeError("Нет темы с номером " + DecimalText(topic));
-    return topics_[static_cast<std::size_t>(topic - 1)];
+    return topics_[static_cast<std::size_t>(topic - 1)].box;
 }
 
-bool TopicWindow::AllTopicsTicked() const { return Ticked(allTopics_); }
-void TopicWindow::SetAllTopicsTicked(bool ticked) { Tick(allTopics_, ticked); }
+std::optional<COLORREF> TopicWindow::TextColour(HWND control) const {
+    const CheckRow* row = RowOfCaption(control);
+    if (row != nullptr && IsWindowEnabled(row->box) == FALSE) return kDisabledCaption;
+    return std::nullopt;
+}
+
+void TopicWindow::DrawItem(const DRAWITEMSTRUCT& item) {
+    const CheckRow* row = RowOfCaption(item.hwndItem);
+    if (row == nullptr) return;
+    constexpr UINT kFormat = DT_LEFT | DT_SINGLELINE | DT_NOPREFIX;
+    RECT text = item.rcItem;
+    text.left += ScaledPixels(kCaptionInset, Dpi());
+    DrawTextW(item.hDC, row->text, -1, &text, kFormat | DT_VCENTER);
+    // The focus frame around the text, as a check box draws it when the keyboard cues show.
+    const bool cuesHidden = (SendMessageW(row->box, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) != 0;
+    if (GetFocus() != row->box || cuesHidden) return;
+    RECT frame = text;
+    DrawTextW(item.hDC, row->text, -1, &frame, kFormat | DT_CALCRECT);
+    const int height = frame.bottom - frame.top;
+    frame.top = text.top + (text.bottom - text.top - height) / 2;
+    frame.bottom = frame.top + height;
+    InflateRect(&frame, 1, 1);
+    DrawFocusRect(item.hDC, &frame);
+}
+
+bool TopicWindow::AllTopicsTicked() const { return Ticked(allTopics_.box); }
+void TopicWindow::SetAllTopicsTicked(bool ticked) { Tick(allTopics_.box, ticked); }
 bool TopicWindow::TopicTicked(int topic) const { return Ticked(TopicBox(topic)); }
 void TopicWindow::SetTopicTicked(int topic, bool ticked) { Tick(TopicBox(topic), ticked); }
 void TopicWindow::SetTopicEnabled(int topic, bool enabled) {
@@ -58,6 +143,11 @@ void TopicWindow::SetTopicEnabled(int topic, bool enabled) {
 }
 
 void TopicWindow::Command(int id) {
+    // A click on a caption is one on its box, while the box takes clicks.
+    if (const CheckRow* row = RowOfCaption(GetDlgItem(Handle(), id))) {
+        if (IsWindowEnabled(row->box) != FALSE) SendMessageW(row->box, BM_CLICK, 0, 0);
+        return;
+    }
     if (id == kAllTopicsBox) flow_.AllTopicsClick();
     if (id == kStartButton) flow_.StudyStart();
     if (id == kBackButton) flow_.Back();

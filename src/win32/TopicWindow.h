@@ -24,11 +24,24 @@ public:
     void SetTopicEnabled(int topic, bool enabled) override;
 
 private:
+    // A check box sized to its box, its window text the name a screen reader says, and its
+    // caption in a label beside it: the system draws a disabled box's own text in a grey too
+    // faint to read, the label keeps a readable grey.
+    struct CheckRow {
+        HWND box = nullptr;
+        HWND caption = nullptr;
+        const wchar_t* text = nullptr;
+    };
+
     void MakeControls() override;
     void Command(int id) override;
+    std::optional<COLORREF> TextColour(HWND control) const override;
+    void DrawItem(const DRAWITEMSTRUCT& item) override;
+    CheckRow AddCheckRow(const wchar_t* caption, int top, int id, DWORD style);
+    const CheckRow* RowOfCaption(HWND caption) const;
     HWND TopicBox(int topic) const;
 
     TopicFlow& flow_;
-    HWND allTopics_ = nullptr;
-    std::array<HWND, kTopicCount> topics_{};
+    CheckRow allTopics_;
+    std::array<CheckRow, kTopicCount> topics_{};
 };

@@ -14,7 +14,8 @@ build="$(realpath -m "${1:-$root/build-windows}")"
 if [[ -z "${GUARD_WINDOWS_TESTS_UNDER_XVFB:-}" ]]; then
     "$root/scripts/build-windows.sh" "$build"
     echo "=== Windows tests under Wine"
-    GUARD_WINDOWS_TESTS_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" \
+    # The screen holds the question screen at 192 DPI (1428x1042 and the frame) for screenshots.
+    GUARD_WINDOWS_TESTS_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1200x24" \
         "$0" "$build"
 fi
 
