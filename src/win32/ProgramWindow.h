@@ -76,6 +76,8 @@ protected:
     virtual HCURSOR ControlCursor(HWND /*control*/) const { return nullptr; }
     // The window has been activated or is being shown.
     virtual void Activated() {}
+    // The controls have their places for the window's DPI (after it is made and when it changes).
+    virtual void LaidOut() {}
 
 private:
     struct Control {
