@@ -126,6 +126,12 @@ click 164 96  # "Экзамен"
 wrong=0
 for ((question = 1; question <= 10; question++)); do
     wait_for screen_is 714x521 "$question / 10" || fail "question $question of the exam not shown"
+    if ((question == 10)); then
+        # The position's number has gained a digit: the label must show all of "10 / 10", not
+        # what is left of "9 / 10" with the new text wrapped out of sight.
+        drawn="$(wine "$probe_exe" drawn Static 6 | tr -d '\r')" ||
+            fail "the position '$(position_text)' is not drawn as it is drawn afresh:"$'\n'"$drawn"
+    fi
     wait_for answers_open || fail "the answers of question $question are not open"
     right="$(right_answer)"
     choice="$right"
