@@ -21,12 +21,18 @@
 //     window_probe.exe drawn CLASS N
 //         compares the pixels on screen of the N-th control of CLASS (counted as in the list)
 //         with those it shows after being drawn again in full, and fails, printing both, when
-//         they differ: what a partial repaint left stale shows up.
+//         they differ: what a partial repaint left stale shows up;
+//     window_probe.exe fits
+//         checks that each text of the visible windows (the program's and other programs'
+//         dialogs) is shown whole: a label that wraps is made taller and a one-line label or check
+//         box wider, for a moment, and nothing of the text may show in the added part. It fails,
+//         printing the text and what it showed, when some text does not fit.
 // clang-format off
 #include <windows.h>
 #include <commctrl.h>
 // clang-format on
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -229,9 +235,8 @@ struct Picture {
     bool operator==(const Picture&) const = default;
 };
 
-Picture Drawn(HWND control) {
-    RECT place{};
-    GetWindowRect(control, &place);
+// The pixels of a part of the screen.
+Picture Drawn(RECT place) {
     Picture picture;
     picture.width = place.right - place.left;
     picture.height = place.bottom - place.top;
@@ -261,32 +266,40 @@ Picture Drawn(HWND control) {
 
 // The picture once it has stopped changing: Wine puts what a window painted on the X screen a
 // little after the painting.
-Picture Settled(HWND control) {
+Picture Settled(RECT place) {
     constexpr int kPause = 100;  // ms between two looks
     constexpr int kLooks = 50;
-    Picture last = Drawn(control);
+    Picture last = Drawn(place);
     for (int look = 0; look < kLooks; ++look) {
         Sleep(kPause);
-        Picture now = Drawn(control);
+        Picture now = Drawn(place);
         if (now == last) break;
         last = std::move(now);
     }
     return last;
 }
 
-// Dark pixels as "#", the rest as ".".
-void AddPicture(const char* title, const Picture& picture) {
+// Text is drawn dark on the light backgrounds of the program and of dialogs.
+bool Dark(DWORD pixel) {
     constexpr int kDarkBelow = 3 * 128;
-    output += std::string(title) + "\n";
+    return static_cast<int>(GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel)) < kDarkBelow;
+}
+
+// Dark pixels as "#", the rest as ".".
+void AddPicture(const std::string& title, const Picture& picture) {
+    output += title + "\n";
     for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
-            const DWORD pixel = picture.pixels[static_cast<std::size_t>(y * picture.width + x)];
-            const int sum =
-                static_cast<int>(GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel));
-            output += sum < kDarkBelow ? '#' : '.';
-        }
+        for (int x = 0; x < picture.width; ++x)
+            output +=
+                Dark(picture.pixels[static_cast<std::size_t>(y * picture.width + x)]) ? '#' : '.';
         output += '\n';
     }
+}
+
+RECT ScreenPlace(HWND window) {
+    RECT place{};
+    GetWindowRect(window, &place);
+    return place;
 }
 
 int CompareWithFreshDrawing(const std::wstring& className, int index) {
@@ -298,14 +311,113 @@ int CompareWithFreshDrawing(const std::wstring& className, int index) {
         output += "no control " + Utf8(className) + " " + std::to_string(index) + "\n";
         return 1;
     }
-    const Picture before = Settled(query.found);
+    const Picture before = Settled(ScreenPlace(query.found));
     // RDW_UPDATENOW makes the program paint before RedrawWindow returns.
     RedrawWindow(query.found, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-    const Picture after = Settled(query.found);
+    const Picture after = Settled(ScreenPlace(query.found));
     if (before == after) return 0;
     AddPicture("drawn:", before);
     AddPicture("drawn again in full:", after);
     return 1;
+}
+
+// How a control's text would show more of itself if it had more room.
+enum class Growth { None, Down, Right };
+
+Growth GrowthOf(HWND control) {
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(control, GWL_STYLE));
+    const std::wstring className = ClassOf(control);
+    if (className == L"Static") {
+        switch (style & SS_TYPEMASK) {
+            case SS_LEFT:
+            case SS_CENTER:
+            case SS_RIGHT:
+                // Vertically centred text moves down when the label grows, fitting or not.
+                return (style & SS_CENTERIMAGE) != 0 ? Growth::None : Growth::Down;
+            case SS_LEFTNOWORDWRAP:
+            case SS_SIMPLE:
+                return Growth::Right;
+            default:
+                return Growth::None;  // pictures, frames
+        }
+    }
+    if (className == L"Button" && (style & (BS_MULTILINE | BS_LEFTTEXT)) == 0) {
+        switch (style & BS_TYPEMASK) {
+            case BS_CHECKBOX:
+            case BS_AUTOCHECKBOX:
+            case BS_3STATE:
+            case BS_AUTO3STATE:
+            case BS_RADIOBUTTON:
+            case BS_AUTORADIOBUTTON:
+                return Growth::Right;
+            default:
+                return Growth::None;  // push buttons centre their text
+        }
+    }
+    return Growth::None;
+}
+
+BOOL CALLBACK CheckFit(HWND control, LPARAM failures) {
+    const std::wstring text = TextOf(control);
+    const Growth growth = GrowthOf(control);
+    if (IsWindowVisible(control) == FALSE || growth == Growth::None ||
+        text.find_first_not_of(L" \t\r\n") == std::wstring::npos)
+        return TRUE;
+    constexpr int kGrowth = 3;  // times the height or the width
+    HWND parent = GetParent(control);
+    HWND previous = GetWindow(control, GW_HWNDPREV);
+    RECT whole = ScreenPlace(control);
+    const int width = whole.right - whole.left;
+    const int height = whole.bottom - whole.top;
+    // The part the control grows into, within its parent's client area.
+    RECT parentArea{};
+    GetClientRect(parent, &parentArea);
+    MapWindowPoints(parent, nullptr, reinterpret_cast<POINT*>(&parentArea), 2);
+    if (growth == Growth::Down) whole.bottom = whole.top + height * kGrowth;
+    if (growth == Growth::Right) whole.right = whole.left + width * kGrowth;
+    RECT grown{};
+    IntersectRect(&grown, &whole, &parentArea);
+    RECT added = grown;
+    if (growth == Growth::Down) added.top = std::max(added.top, whole.top + height);
+    if (growth == Growth::Right) added.left = std::max(added.left, whole.left + width);
+    if (added.right <= added.left || added.bottom <= added.top) return TRUE;
+
+    // What is there before matters: a label without a background of its own shows its
+    // neighbours through, so only dark pixels that were not dark before count as its text.
+    const Picture before = Settled(added);
+    // On top of its neighbours while it is larger, so that the added part shows the control.
+    SetWindowPos(control, HWND_TOP, 0, 0, whole.right - whole.left, whole.bottom - whole.top,
+                 SWP_NOMOVE | SWP_NOACTIVATE);
+    RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    const Picture after = Settled(added);
+    bool inked = false;
+    for (std::size_t i = 0; i < after.pixels.size(); ++i)
+        inked = inked || (Dark(after.pixels[i]) && !Dark(before.pixels[i]));
+    if (inked) {
+        AddPicture("does not fit: " + Utf8(text) + "\nthe part beyond its place:", after);
+        *reinterpret_cast<bool*>(failures) = true;
+    }
+    SetWindowPos(control, previous != nullptr ? previous : HWND_TOP, 0, 0, width, height,
+                 SWP_NOMOVE | SWP_NOACTIVATE);
+    RedrawWindow(parent, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    return TRUE;
+}
+
+BOOL CALLBACK CheckFitsIn(HWND window, LPARAM failures) {
+    if (IsWindowVisible(window) == FALSE) return TRUE;
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    const bool dialog = ClassOf(window) == L"#32770" && process != GetCurrentProcessId();
+    if (dialog || ClassOf(window) == L"GuardTrainerWindow")
+        EnumChildWindows(window, CheckFit, failures);
+    return TRUE;
+}
+
+int CheckFits() {
+    bool failures = false;
+    EnumWindows(CheckFitsIn, reinterpret_cast<LPARAM>(&failures));
+    return failures ? 1 : 0;
 }
 
 }  // namespace
@@ -321,8 +433,10 @@ int wmain(int argc, wchar_t** argv) {
         status = PrintPlaces();
     } else if (args.size() == 3 && args[0] == L"drawn") {
         status = CompareWithFreshDrawing(args[1], std::stoi(args[2]));
+    } else if (args.size() == 1 && args[0] == L"fits") {
+        status = CheckFits();
     } else {
-        output = "usage: window_probe.exe [dpi DPI | places | drawn CLASS N]\n";
+        output = "usage: window_probe.exe [dpi DPI | places | drawn CLASS N | fits]\n";
         status = 2;
     }
     DWORD written = 0;
