@@ -27,6 +27,10 @@ endif()
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00
                         WINVER=0x0A00)
 
+# Release programs are stripped: the static C++ runtime brings its debug information along,
+# about as large as the program itself.
+add_link_options($<$<CONFIG:Release,MinSizeRel>:-s>)
+
 # The version for the resources, the manifest and the installer.
 set(GUARD_VERSION_RC "${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},0")
 set(GUARD_VERSION_QUAD "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}.0")
