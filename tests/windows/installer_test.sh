@@ -89,7 +89,11 @@ installed_state() {
     wine reg query "$key" | tr -d '\r'
 }
 before="$(installed_state)"
-unchanged() { diff <(echo "$before") <(echo "$(installed_state)") >&2; }
+unchanged() {
+    local now
+    now="$(installed_state)"
+    diff <(echo "$before") <(echo "$now") >&2
+}
 if wine "$setup" /S; then
     kill "$program"
     fail "the silent installer ended with status 0 while the program runs"
