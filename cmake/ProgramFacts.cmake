@@ -2,6 +2,9 @@
 # Facts about the program defined once: the build passes them to the code (ProgramConfig.h) and
 # to the test scripts; other scripts read them with cmake/PrintFact.cmake.
 
+# Who publishes the program: the Debian package's vendor and maintainer, the Windows installer's
+# publisher.
+set(GUARD_PUBLISHER "Команда тренажёра охранника")
 # The desktop's name for the program: desktop entry, metainfo, icons and the window class.
 set(GUARD_APP_ID ru.guardtrainer.GuardTrainer)
 # The bank's topic lists, res/DataMemo1.txt onwards.

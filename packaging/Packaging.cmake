@@ -21,7 +21,7 @@ endforeach()
 # Who answers for the package. The team has no mail address of its own, and Debian's tools
 # want one: an address under .invalid, the name reserved for addresses that reach nobody
 # (RFC 6761), says so without borrowing anyone's domain.
-set(GUARD_MAINTAINER "Команда тренажёра охранника <guard-trainer@maintainer.invalid>")
+set(GUARD_MAINTAINER "${GUARD_PUBLISHER} <guard-trainer@maintainer.invalid>")
 # The release date is the metainfo's for this version; the man page and the changelog carry it.
 file(STRINGS ${PACKAGING_DIR}/${APP_ID}.metainfo.xml GUARD_RELEASE_LINE
      REGEX "<release version=\"${PROJECT_VERSION}\" date=\"[0-9-]+\"")
@@ -55,7 +55,7 @@ install(FILES ${PACKAGING_DIR}/copyright ${GUARD_DOC_DIR}/changelog.gz
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME guard-trainer)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "Команда тренажёра охранника")
+set(CPACK_PACKAGE_VENDOR ${GUARD_PUBLISHER})
 set(CPACK_PACKAGE_CONTACT ${GUARD_MAINTAINER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Тренажёр теста на охранника 4, 5, 6 разряд")
 # The long description, in lines of at most 80 characters as Debian shows them.

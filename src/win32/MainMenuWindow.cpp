@@ -61,9 +61,6 @@ void MainMenuWindow::ShowState() {
     if (review_ == nullptr) return;  // the window is made when first shown
     EnableWindow(review_, reviewEnabled_ ? TRUE : FALSE);
     SetWindowTextW(version_, versionText_.c_str());
-    RECT area{};
-    GetWindowRect(review_, &area);
-    MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&area), 2);
     for (const UINT_PTR id : {reinterpret_cast<UINT_PTR>(review_), UINT_PTR{kHintOverArea}}) {
         TTTOOLINFOW tool{};
         tool.cbSize = sizeof tool;
@@ -71,11 +68,19 @@ void MainMenuWindow::ShowState() {
         tool.uId = id;
         tool.lpszText = reviewHint_.data();
         SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
-        if (id == kHintOverArea) {
-            tool.rect = area;
-            SendMessageW(tooltip_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
-        }
     }
+    PlaceHintArea();
+}
+
+void MainMenuWindow::PlaceHintArea() {
+    if (review_ == nullptr) return;
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = Handle();
+    tool.uId = kHintOverArea;
+    GetWindowRect(review_, &tool.rect);
+    MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&tool.rect), 2);
+    SendMessageW(tooltip_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
 void MainMenuWindow::Command(int id) {

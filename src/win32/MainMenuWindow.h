@@ -22,8 +22,12 @@ private:
     void MakeControls() override;
     void Command(int id) override;
     void Activated() override { flow_.FormActivate(); }
+    // The hint's area follows the review button to its place at a new DPI.
+    void LaidOut() override { PlaceHintArea(); }
     // Puts the stored state of the review button and the version line on the controls.
     void ShowState();
+    // Gives the hint shown over the disabled review button the button's area of the window.
+    void PlaceHintArea();
 
     MainMenuFlow& flow_;
     HWND review_ = nullptr;

@@ -162,6 +162,7 @@ void ProgramWindow::Layout() {
     SetWindowPos(window_, nullptr, 0, 0, frame.cx, frame.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(window_, nullptr, TRUE);
+    LaidOut();
 }
 
 bool ProgramWindow::PreTranslate(MSG& message) {

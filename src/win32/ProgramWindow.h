@@ -81,6 +81,8 @@ protected:
     virtual void DrawItem(const DRAWITEMSTRUCT& /*item*/) {}
     // The window's DPI, for drawing in proportion with it.
     UINT Dpi() const { return dpi_; }
+    // The controls have their places for the window's DPI (after it is made and when it changes).
+    virtual void LaidOut() {}
 
 private:
     struct Control {

@@ -99,7 +99,8 @@ void QuestionScreenWindow::MakeControls() {
     question_ =
         AddControl(WC_STATICW, L"", SS_CENTER | SS_NOPREFIX | SS_EDITCONTROL, kQuestionLabel);
     AddControl(WC_STATICW, L"", SS_BLACKFRAME, kQuestionPanel);
-    position_ = AddControl(WC_STATICW, L"", SS_LEFT | SS_NOPREFIX, kPosition);
+    // One line that never wraps: a wrapped number would go out of sight below.
+    position_ = AddControl(WC_STATICW, L"", SS_LEFTNOWORDWRAP | SS_NOPREFIX, kPosition);
     status_ = AddControl(WC_STATICW, L"", SS_CENTER | SS_CENTERIMAGE | SS_NOPREFIX, kStatusPanel, 0,
                          FontKind::Status);
     ShowWindow(status_, SW_HIDE);
@@ -242,12 +243,14 @@ void QuestionScreenWindow::SetBackEnabled(bool enabled) {
 }
 
 void QuestionScreenWindow::SetPositionText(const std::string& text) {
-    // The label grows with its text, as "213 / 213" is wider than its designed place.
+    // The label grows with its text, as "213 / 213" is wider than its designed place. It gets
+    // its new width first: the new text then is drawn whole, while a widening after it would
+    // repaint only the new strip and leave the rest of the old drawing ("9 / 10" → "10 /  0").
     const std::wstring position = WideText(text);
-    SetWindowTextW(position_, position.c_str());
     DesignedRect place = kPosition;
     place.width = DesignedTextWidth(position, FontKind::Text);
     PlaceControl(position_, place);
+    SetWindowTextW(position_, position.c_str());
 }
 
 void QuestionScreenWindow::SetStatusText(const std::string& text) {

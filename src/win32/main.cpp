@@ -9,9 +9,13 @@
 #include "FormSet.h"
 #include "NativeMessageBoxes.h"
 #include "ProgramWindow.h"
+#include "Version.h"
 #include "flows/ReportedHandler.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+    // Held until the process ends: the installer and the uninstaller look for it and ask the
+    // user to close the program instead of failing on its open file.
+    CreateMutexW(nullptr, FALSE, GUARD_RUNNING_MUTEX);
     const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
 

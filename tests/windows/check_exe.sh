@@ -2,11 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks a built Windows program: every DLL in its import table is on the list of DLLs that
 # every Windows has (so the static linking took: no libstdc++-6.dll, libgcc_s_seh-1.dll or
-# libwinpthread-1.dll), and the file is at most MAX_BYTES long.
+# libwinpthread-1.dll), and the file is at most MAX_BYTES long. With DEBUG_INFO "none" (the
+# Release build, whose program the installer ships) it must carry no debug information either:
+# the static C++ libraries bring theirs along unless the program is stripped.
 #
-#   check_exe.sh OBJDUMP MAX_BYTES PROGRAM.exe
+#   check_exe.sh OBJDUMP MAX_BYTES PROGRAM.exe [none | allowed]
 set -euo pipefail
-objdump="$1" max_bytes="$2" exe="$3"
+objdump="$1" max_bytes="$2" exe="$3" debug_info="${4:-allowed}"
 
 # DLLs of Windows itself (names compared without regard to case).
 allowed=" kernel32.dll user32.dll gdi32.dll comctl32.dll comdlg32.dll shell32.dll shlwapi.dll
@@ -28,6 +30,14 @@ while read -r dll; do
     fi
 done <<<"$imports"
 echo "imports: $(tr '\n' ' ' <<<"$imports")"
+
+if [[ "$debug_info" == none ]]; then
+    debug_sections="$("$objdump" -h "$exe" | awk '$2 ~ /^\.debug/ { print $2 }' | tr '\n' ' ')"
+    if [[ -n "$debug_sections" ]]; then
+        echo "$exe carries debug information: $debug_sections" >&2
+        status=1
+    fi
+fi
 
 bytes="$(stat -c %s "$exe")"
 echo "size: $bytes bytes (at most $max_bytes)"

@@ -106,11 +106,32 @@ wait_for main_menu || fail "no main menu of 321x240 titled '$title'"
 [[ "$(control_text Button 1)/$(control_text Button 2)" == "Изучение/Экзамен" ]] ||
     fail "the main menu's buttons are wrong"
 
+echo "--- a change of DPI: the disabled review button's hint area moves with the button"
+hint_follows_button() {
+    local places
+    places="$(wine "$probe_exe" places | tr -d '\r')"
+    button="$(grep "^control${tab}Button${tab}.*${tab}Работа над ошибками\$" <<<"$places" | cut -f3)"
+    area="$(grep "^hint area${tab}" <<<"$places" | cut -f2)"
+    [[ -n "$button" && "$area" == "$button" ]]
+}
+# Back to 96 DPI last: the clicks below take places at 96 DPI.
+for dpi in 144 192 96; do
+    wine "$probe_exe" dpi "$dpi" || fail "WM_DPICHANGED for $dpi DPI not sent"
+    hint_follows_button || fail "at $dpi DPI the hint area is '$area', the review button '$button'"
+done
+wait_for main_menu || fail "the main menu is not 321x240 again at 96 DPI"
+
 echo "--- an exam: right answers to odd questions, wrong ones to even questions"
 click 164 96  # "Экзамен"
 wrong=0
 for ((question = 1; question <= 10; question++)); do
     wait_for screen_is 714x521 "$question / 10" || fail "question $question of the exam not shown"
+    if ((question == 10)); then
+        # The position's number has gained a digit: the label must show all of "10 / 10", not
+        # what is left of "9 / 10" with the new text wrapped out of sight.
+        drawn="$(wine "$probe_exe" drawn Static 6 | tr -d '\r')" ||
+            fail "the position '$(position_text)' is not drawn as it is drawn afresh:"$'\n'"$drawn"
+    fi
     wait_for answers_open || fail "the answers of question $question are not open"
     right="$(right_answer)"
     choice="$right"

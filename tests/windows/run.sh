@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Windows program (scripts/build-windows.sh) and runs every test of the Windows build
-# through CTest under Wine: the engine and bank suites cross-compiled for Windows, the checks of
-# the import tables, the size and the icon, and the installer test. All of it runs on one
-# private Xvfb server in one new Wine prefix, made for this run and removed after it; the Wine
-# server is kept running between the test programs so that each start costs little.
+# Builds the Windows program and its installer (scripts/build-windows.sh), then the rest of the
+# Windows build (the test programs, the window probe, the start-up floor), and runs every test
+# of the Windows build through CTest under Wine: the engine and bank suites cross-compiled for
+# Windows, the checks of the import tables, the size and the icon, the program test and the
+# installer test. All of it runs on one private Xvfb server in one new Wine prefix, made for
+# this run and removed after it; the Wine server is kept running between the test programs so
+# that each start costs little.
 #
 #   tests/windows/run.sh [BUILD_DIR]      (BUILD_DIR: build-windows/ by default)
 set -euo pipefail
@@ -13,6 +15,7 @@ build="$(realpath -m "${1:-$root/build-windows}")"
 
 if [[ -z "${GUARD_WINDOWS_TESTS_UNDER_XVFB:-}" ]]; then
     "$root/scripts/build-windows.sh" "$build"
+    cmake --build "$build" --parallel "${JOBS:-$(nproc)}"
     echo "=== Windows tests under Wine"
     # The screen holds the question screen at 192 DPI (1428x1042 and the frame) for screenshots.
     GUARD_WINDOWS_TESTS_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1920x1200x24" \

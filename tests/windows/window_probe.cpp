@@ -9,11 +9,33 @@
 // message box of the program one line
 //     box<TAB>number of icons shown<TAB>caption
 // then its controls as above.
+//
+// With arguments it acts on the program's one visible window instead:
+//     window_probe.exe dpi DPI
+//         sends the window WM_DPICHANGED for DPI, as Windows does when it moves to a monitor of
+//         that DPI (the suggested place is the window's own);
+//     window_probe.exe places
+//         prints one line per control, "control<TAB>class<TAB>left top right bottom<TAB>text",
+//         and one per area of the window that a tooltip gives a hint for,
+//         "hint area<TAB>left top right bottom", all in client coordinates;
+//     window_probe.exe drawn CLASS N
+//         compares the pixels on screen of the N-th control of CLASS (counted as in the list)
+//         with those it shows after being drawn again in full, and fails, printing both, when
+//         they differ: what a partial repaint left stale shows up;
+//     window_probe.exe fits
+//         checks that each text of the visible windows (the program's and other programs'
+//         dialogs) is shown whole: a label that wraps is made taller and a one-line label or check
+//         box wider, for a moment, and nothing of the text may show in the added part. It fails,
+//         printing the text and what it showed, when some text does not fit.
 // clang-format off
 #include <windows.h>
+#include <commctrl.h>
 // clang-format on
 
+#include <algorithm>
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -84,12 +106,341 @@ BOOL CALLBACK AddWindow(HWND window, LPARAM) {
     return TRUE;
 }
 
+// --- Acting on the one visible window of the program
+
+BOOL CALLBACK FindProgramWindow(HWND window, LPARAM found) {
+    if (IsWindowVisible(window) == FALSE || ClassOf(window) != L"GuardTrainerWindow") return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+HWND ProgramWindow() {
+    HWND window = nullptr;
+    EnumWindows(FindProgramWindow, reinterpret_cast<LPARAM>(&window));
+    if (window == nullptr) output += "no visible window of the program\n";
+    return window;
+}
+
+// Memory in the program's process, for the messages whose pointers Windows does not carry
+// across processes (WM_DPICHANGED, the tooltip messages).
+class RemoteMemory {
+public:
+    RemoteMemory(HWND window, std::size_t size) {
+        DWORD id = 0;
+        GetWindowThreadProcessId(window, &id);
+        process_ =
+            OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, id);
+        if (process_ != nullptr)
+            address_ = VirtualAllocEx(process_, nullptr, size, MEM_COMMIT, PAGE_READWRITE);
+    }
+    ~RemoteMemory() {
+        if (address_ != nullptr) VirtualFreeEx(process_, address_, 0, MEM_RELEASE);
+        if (process_ != nullptr) CloseHandle(process_);
+    }
+    RemoteMemory(const RemoteMemory&) = delete;
+    RemoteMemory& operator=(const RemoteMemory&) = delete;
+
+    bool Valid() const { return address_ != nullptr; }
+    void* Address(std::size_t offset = 0) const { return static_cast<char*>(address_) + offset; }
+    void Write(const void* data, std::size_t size) const {
+        WriteProcessMemory(process_, address_, data, size, nullptr);
+    }
+    void Read(void* data, std::size_t size) const {
+        ReadProcessMemory(process_, address_, data, size, nullptr);
+    }
+
+private:
+    HANDLE process_ = nullptr;
+    void* address_ = nullptr;
+};
+
+int SendDpi(UINT dpi) {
+    HWND window = ProgramWindow();
+    if (window == nullptr) return 1;
+    RECT suggested{};
+    GetWindowRect(window, &suggested);
+    RemoteMemory memory(window, sizeof suggested);
+    if (!memory.Valid()) return 1;
+    memory.Write(&suggested, sizeof suggested);
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                 reinterpret_cast<LPARAM>(memory.Address()));
+    return 0;
+}
+
+std::string RectText(RECT rect) {
+    return std::to_string(rect.left) + " " + std::to_string(rect.top) + " " +
+           std::to_string(rect.right) + " " + std::to_string(rect.bottom);
+}
+
+BOOL CALLBACK AddPlace(HWND control, LPARAM) {
+    RECT place{};
+    GetWindowRect(control, &place);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&place), 2);
+    output += "control\t" + Utf8(ClassOf(control)) + "\t" + RectText(place) + "\t" +
+              Utf8(TextOf(control)) + "\n";
+    return TRUE;
+}
+
+// The areas of the window given to a tooltip (the tools that are not controls themselves).
+BOOL CALLBACK AddHintAreas(HWND tooltip, LPARAM window) {
+    if (ClassOf(tooltip) != TOOLTIPS_CLASSW ||
+        GetWindow(tooltip, GW_OWNER) != reinterpret_cast<HWND>(window))
+        return TRUE;
+    // The tool's record, then room for the text the tooltip copies into it.
+    constexpr std::size_t kTextRoom = 1024 * sizeof(wchar_t);
+    RemoteMemory memory(tooltip, sizeof(TTTOOLINFOW) + kTextRoom);
+    if (!memory.Valid()) return TRUE;
+    const auto tools = static_cast<int>(SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0));
+    for (int index = 0; index < tools; ++index) {
+        TTTOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.lpszText = static_cast<wchar_t*>(memory.Address(sizeof tool));
+        memory.Write(&tool, sizeof tool);
+        if (SendMessageW(tooltip, TTM_ENUMTOOLSW, static_cast<WPARAM>(index),
+                         reinterpret_cast<LPARAM>(memory.Address())) == FALSE)
+            continue;
+        memory.Read(&tool, sizeof tool);
+        if ((tool.uFlags & TTF_IDISHWND) == 0) output += "hint area\t" + RectText(tool.rect) + "\n";
+    }
+    return TRUE;
+}
+
+int PrintPlaces() {
+    HWND window = ProgramWindow();
+    if (window == nullptr) return 1;
+    EnumChildWindows(window, AddPlace, 0);
+    EnumWindows(AddHintAreas, reinterpret_cast<LPARAM>(window));
+    return 0;
+}
+
+struct ControlQuery {
+    std::wstring className;
+    int wanted;  // counted from 1
+    HWND found = nullptr;
+};
+
+BOOL CALLBACK FindControl(HWND control, LPARAM query) {
+    auto* q = reinterpret_cast<ControlQuery*>(query);
+    if (ClassOf(control) == q->className && --q->wanted == 0) {
+        q->found = control;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The control's pixels as they are on the screen, one 0x00RRGGBB value each, row by row.
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<DWORD> pixels;
+    bool operator==(const Picture&) const = default;
+};
+
+// The pixels of a part of the screen.
+Picture Drawn(RECT place) {
+    Picture picture;
+    picture.width = place.right - place.left;
+    picture.height = place.bottom - place.top;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = picture.width;
+    info.bmiHeader.biHeight = -picture.height;  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, picture.width, picture.height, screen, place.left, place.top, SRCCOPY);
+    GdiFlush();
+    picture.pixels.resize(static_cast<std::size_t>(picture.width) *
+                          static_cast<std::size_t>(picture.height));
+    std::memcpy(picture.pixels.data(), bits, picture.pixels.size() * sizeof(DWORD));
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return picture;
+}
+
+// The picture once it has stopped changing: Wine puts what a window painted on the X screen a
+// little after the painting.
+Picture Settled(RECT place) {
+    constexpr int kPause = 100;  // ms between two looks
+    constexpr int kLooks = 50;
+    Picture last = Drawn(place);
+    for (int look = 0; look < kLooks; ++look) {
+        Sleep(kPause);
+        Picture now = Drawn(place);
+        if (now == last) break;
+        last = std::move(now);
+    }
+    return last;
+}
+
+// Text is drawn dark on the light backgrounds of the program and of dialogs.
+bool Dark(DWORD pixel) {
+    constexpr int kDarkBelow = 3 * 128;
+    return static_cast<int>(GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel)) < kDarkBelow;
+}
+
+// Dark pixels as "#", the rest as ".".
+void AddPicture(const std::string& title, const Picture& picture) {
+    output += title + "\n";
+    for (int y = 0; y < picture.height; ++y) {
+        for (int x = 0; x < picture.width; ++x)
+            output +=
+                Dark(picture.pixels[static_cast<std::size_t>(y * picture.width + x)]) ? '#' : '.';
+        output += '\n';
+    }
+}
+
+RECT ScreenPlace(HWND window) {
+    RECT place{};
+    GetWindowRect(window, &place);
+    return place;
+}
+
+int CompareWithFreshDrawing(const std::wstring& className, int index) {
+    HWND window = ProgramWindow();
+    if (window == nullptr) return 1;
+    ControlQuery query{className, index};
+    EnumChildWindows(window, FindControl, reinterpret_cast<LPARAM>(&query));
+    if (query.found == nullptr) {
+        output += "no control " + Utf8(className) + " " + std::to_string(index) + "\n";
+        return 1;
+    }
+    const Picture before = Settled(ScreenPlace(query.found));
+    // RDW_UPDATENOW makes the program paint before RedrawWindow returns.
+    RedrawWindow(query.found, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    const Picture after = Settled(ScreenPlace(query.found));
+    if (before == after) return 0;
+    AddPicture("drawn:", before);
+    AddPicture("drawn again in full:", after);
+    return 1;
+}
+
+// How a control's text would show more of itself if it had more room.
+enum class Growth { None, Down, Right };
+
+Growth GrowthOf(HWND control) {
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(control, GWL_STYLE));
+    const std::wstring className = ClassOf(control);
+    if (className == L"Static") {
+        switch (style & SS_TYPEMASK) {
+            case SS_LEFT:
+            case SS_CENTER:
+            case SS_RIGHT:
+                // Vertically centred text moves down when the label grows, fitting or not.
+                return (style & SS_CENTERIMAGE) != 0 ? Growth::None : Growth::Down;
+            case SS_LEFTNOWORDWRAP:
+            case SS_SIMPLE:
+                return Growth::Right;
+            default:
+                return Growth::None;  // pictures, frames
+        }
+    }
+    if (className == L"Button" && (style & (BS_MULTILINE | BS_LEFTTEXT)) == 0) {
+        switch (style & BS_TYPEMASK) {
+            case BS_CHECKBOX:
+            case BS_AUTOCHECKBOX:
+            case BS_3STATE:
+            case BS_AUTO3STATE:
+            case BS_RADIOBUTTON:
+            case BS_AUTORADIOBUTTON:
+                return Growth::Right;
+            default:
+                return Growth::None;  // push buttons centre their text
+        }
+    }
+    return Growth::None;
+}
+
+BOOL CALLBACK CheckFit(HWND control, LPARAM failures) {
+    const std::wstring text = TextOf(control);
+    const Growth growth = GrowthOf(control);
+    if (IsWindowVisible(control) == FALSE || growth == Growth::None ||
+        text.find_first_not_of(L" \t\r\n") == std::wstring::npos)
+        return TRUE;
+    constexpr int kGrowth = 3;  // times the height or the width
+    HWND parent = GetParent(control);
+    HWND previous = GetWindow(control, GW_HWNDPREV);
+    RECT whole = ScreenPlace(control);
+    const int width = whole.right - whole.left;
+    const int height = whole.bottom - whole.top;
+    // The part the control grows into, within its parent's client area.
+    RECT parentArea{};
+    GetClientRect(parent, &parentArea);
+    MapWindowPoints(parent, nullptr, reinterpret_cast<POINT*>(&parentArea), 2);
+    if (growth == Growth::Down) whole.bottom = whole.top + height * kGrowth;
+    if (growth == Growth::Right) whole.right = whole.left + width * kGrowth;
+    RECT grown{};
+    IntersectRect(&grown, &whole, &parentArea);
+    RECT added = grown;
+    if (growth == Growth::Down) added.top = std::max(added.top, whole.top + height);
+    if (growth == Growth::Right) added.left = std::max(added.left, whole.left + width);
+    if (added.right <= added.left || added.bottom <= added.top) return TRUE;
+
+    // What is there before matters: a label without a background of its own shows its
+    // neighbours through, so only dark pixels that were not dark before count as its text.
+    const Picture before = Settled(added);
+    // On top of its neighbours while it is larger, so that the added part shows the control.
+    SetWindowPos(control, HWND_TOP, 0, 0, whole.right - whole.left, whole.bottom - whole.top,
+                 SWP_NOMOVE | SWP_NOACTIVATE);
+    RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    const Picture after = Settled(added);
+    bool inked = false;
+    for (std::size_t i = 0; i < after.pixels.size(); ++i)
+        inked = inked || (Dark(after.pixels[i]) && !Dark(before.pixels[i]));
+    if (inked) {
+        AddPicture("does not fit: " + Utf8(text) + "\nthe part beyond its place:", after);
+        *reinterpret_cast<bool*>(failures) = true;
+    }
+    SetWindowPos(control, previous != nullptr ? previous : HWND_TOP, 0, 0, width, height,
+                 SWP_NOMOVE | SWP_NOACTIVATE);
+    RedrawWindow(parent, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    return TRUE;
+}
+
+BOOL CALLBACK CheckFitsIn(HWND window, LPARAM failures) {
+    if (IsWindowVisible(window) == FALSE) return TRUE;
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    const bool dialog = ClassOf(window) == L"#32770" && process != GetCurrentProcessId();
+    if (dialog || ClassOf(window) == L"GuardTrainerWindow")
+        EnumChildWindows(window, CheckFit, failures);
+    return TRUE;
+}
+
+int CheckFits() {
+    bool failures = false;
+    EnumWindows(CheckFitsIn, reinterpret_cast<LPARAM>(&failures));
+    return failures ? 1 : 0;
+}
+
 }  // namespace
 
-int main() {
-    EnumWindows(AddWindow, 0);
+int wmain(int argc, wchar_t** argv) {
+    const std::vector<std::wstring> args(argv + 1, argv + argc);
+    int status = 0;
+    if (args.empty()) {
+        EnumWindows(AddWindow, 0);
+    } else if (args.size() == 2 && args[0] == L"dpi") {
+        status = SendDpi(static_cast<UINT>(std::stoul(args[1])));
+    } else if (args.size() == 1 && args[0] == L"places") {
+        status = PrintPlaces();
+    } else if (args.size() == 3 && args[0] == L"drawn") {
+        status = CompareWithFreshDrawing(args[1], std::stoi(args[2]));
+    } else if (args.size() == 1 && args[0] == L"fits") {
+        status = CheckFits();
+    } else {
+        output = "usage: window_probe.exe [dpi DPI | places | drawn CLASS N | fits]\n";
+        status = 2;
+    }
     DWORD written = 0;
     WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), output.data(), static_cast<DWORD>(output.size()),
               &written, nullptr);
-    return 0;
+    return status;
 }
