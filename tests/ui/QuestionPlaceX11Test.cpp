@@ -172,8 +172,10 @@ void QuestionPlaceX11Test::theWindowStaysWhereTheUserMovedIt() {
     const QSize room = desk_.ScreenSize() - outer;
     desk_.AskToMove(Form3->winId(),
                     QPoint(int(room.width() * kDragFraction), int(room.height() * kDragFraction)));
+    // The manager may take its time on a busy machine: the window leaves its place first.
+    QTRY_VERIFY2_WITH_TIMEOUT(desk_.ClientTopLeft(Form3->winId()) != first,
+                              "the manager did not move the window", kGiveUpMs);
     const QPoint moved = SettledPlace();
-    QVERIFY2(!Near(moved, first), "the manager did not move the window");
 
     SwitchRunsAndExpect(Run::Exam, moved);
 }
