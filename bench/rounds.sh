@@ -4,7 +4,9 @@
 # variables program and floor.
 
 # One unmeasured start of each (it fills the page cache and the font caches), then ROUNDS
-# rounds of both, the order swapped every round so that neither always runs on a warmer cache.
+# rounds, or pairs, of both, the order swapped every round so that neither always runs on a
+# warmer cache. The k-th program line and the k-th floor line of the results are one pair, run
+# back to back: a pair's ratio is little disturbed by a load that comes and goes over minutes.
 alternate_rounds() {  # rounds
     measure program "$program" && measure floor "$floor"
     : >"$results"
@@ -25,4 +27,21 @@ median() {  # name column
     awk -v name="$1" -v column="$2" '$1 == name { print $column }' "$results" | sort -g |
         awk '{ v[NR] = $1 }
              END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# One figure per pair, one a line: the program's column over the floor's (ratio) or minus it
+# (difference).
+per_pair() {  # column ratio|difference
+    paste -d' ' <(awk -v column="$1" '$1 == "program" { print $column }' "$results") \
+        <(awk -v column="$1" '$1 == "floor" { print $column }' "$results") |
+        awk -v how="$2" '{ print how == "ratio" ? $1 / $2 : $1 - $2 }'
+}
+
+# The spread of numbers read one a line: "minimum first-quartile median third-quartile
+# maximum", the quartiles interpolated between the sorted values.
+spread() {
+    sort -g | awk '{ v[NR] = $1 }
+        function at(q,    h, i) { h = (NR - 1) * q + 1; i = int(h)
+                                  return i >= NR ? v[NR] : v[i] + (h - i) * (v[i + 1] - v[i]) }
+        END { print v[1], at(0.25), at(0.5), at(0.75), v[NR] }'
 }

@@ -4,8 +4,16 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QScreen>
+#include <QWindow>
 
 #include "ui/FontChoice.h"
+
+namespace {
+
+// The frame the window manager last drew around a program window, seen as it was hidden.
+QMargins lastFrame;
+
+}  // namespace
 
 ProgramWindow::ProgramWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -29,20 +37,38 @@ void ProgramWindow::SetCaptionText(const std::string& caption) {
     setWindowTitle(QString::fromStdString(caption));
 }
 
-void ProgramWindow::SetClientHeight(int height) { setFixedHeight(height); }
+void ProgramWindow::SetClientHeight(int height) {
+    const QPoint corner = geometry().topLeft();
+    setFixedHeight(height);
+    // A window on screen is resized in place; a hidden one is placed when shown.
+    if (isVisible()) setGeometry(QRect(corner, size()));
+}
 
 void ProgramWindow::setVisible(bool visible) {
-    if (visible && !placed_) {
-        CentreOnScreen();
-        placed_ = true;
+    if (visible && !isVisible()) {
+        if (!place_) place_ = CentredPlace();
+        setGeometry(QRect(*place_, size()));
+    } else if (!visible && isVisible()) {
+        // Where the user left it: the manager reports each move of the frame to the client.
+        place_ = geometry().topLeft();
+        if (const QWindow* window = windowHandle(); window != nullptr) {
+            if (const QMargins frame = window->frameMargins(); !frame.isNull()) lastFrame = frame;
+        }
     }
     QWidget::setVisible(visible);
 }
 
-void ProgramWindow::CentreOnScreen() {
+QPoint ProgramWindow::CentredPlace() const {
+    // A reparenting manager draws the frame only once the window is mapped: until then the
+    // frame of a program window shown before stands in, as all of them ask for the same
+    // decorations (none is known before the first window is on screen).
+    const QWindow* window = windowHandle();
+    const QMargins own = window != nullptr ? window->frameMargins() : QMargins();
+    const QMargins frame = own.isNull() ? lastFrame : own;
     const QRect desktop = screen()->availableGeometry();
-    move(desktop.x() + (desktop.width() - width()) / 2,
-         desktop.y() + (desktop.height() - height()) / 2);
+    const QSize outer = size().grownBy(frame);
+    return desktop.topLeft() + QPoint((desktop.width() - outer.width()) / 2 + frame.left(),
+                                      (desktop.height() - outer.height()) / 2 + frame.top());
 }
 
 void ProgramWindow::closeEvent(QCloseEvent* event) {

@@ -2,11 +2,18 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 #include <string>
 
 // A top-level window of the program: fixed size with a title bar, system menu, minimise and
 // close boxes but no maximise box; centred on its screen when first shown and left where the
 // user puts it afterwards. Closing it ends the program.
+//
+// Its place is kept as the client area's top-left corner and always set as such (geometry(),
+// not pos(), which includes the window manager's frame): a window hidden and shown again, or
+// given a new height while hidden, comes back with its client area exactly where it was. Placed
+// through pos(), a reparenting manager's title bar would be counted once too often on every
+// show and the window would creep up the screen by its height.
 class ProgramWindow : public QWidget {
     Q_OBJECT
 
@@ -17,7 +24,7 @@ public:
     void ShowWindow();
     void SetCaptionText(const std::string& caption);
 
-    // Sizes are of the client area; a new height keeps the window's top-left corner.
+    // Sizes are of the client area; a new height keeps the client area's top-left corner.
     void SetClientHeight(int height);
 
     void setVisible(bool visible) override;
@@ -29,7 +36,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void CentreOnScreen();
+    // The client area's top-left corner that centres the window with its frame on its screen.
+    QPoint CentredPlace() const;
 
-    bool placed_ = false;
+    // Where the client area goes when the window is shown; empty until it is first shown.
+    std::optional<QPoint> place_;
 };

@@ -169,9 +169,11 @@ void WindowTest::everyControlHasAnAccessibleName() {
 
 void WindowTest::windowsAreCentredFirstAndThenStayWhereTheyAre() {
     const QRect desktop = Form1->screen()->availableGeometry();
+    // The window with its frame (pos() is the frame's corner).
     const auto centred = [&desktop](const QWidget* window) {
-        return desktop.topLeft() + QPoint((desktop.width() - window->width()) / 2,
-                                          (desktop.height() - window->height()) / 2);
+        const QSize outer = window->frameGeometry().size();
+        return desktop.topLeft() + QPoint((desktop.width() - outer.width()) / 2,
+                                          (desktop.height() - outer.height()) / 2);
     };
     QCOMPARE(Form1->pos(), centred(Form1));
 
