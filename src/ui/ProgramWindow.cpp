@@ -3,6 +3,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
 
 #include "ui/FontChoice.h"
@@ -31,6 +33,26 @@ void ProgramWindow::SetCaptionText(const std::string& caption) {
 
 void ProgramWindow::SetClientHeight(int height) { setFixedHeight(height); }
 
+void ProgramWindow::FocusVisibly(QWidget* widget) {
+    // The style draws the frame while the window carries this attribute; it stays set, as after
+    // a Tab.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    widget->setFocus(Qt::OtherFocusReason);
+    widget->update();
+}
+
+void ProgramWindow::FocusFirstInTabOrder() {
+    for (QWidget* widget = nextInFocusChain(); widget != this;
+         widget = widget->nextInFocusChain()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
+            widget->isVisibleTo(this)) {
+            FocusVisibly(widget);
+            return;
+        }
+    }
+    FocusVisibly(this);
+}
+
 void ProgramWindow::setVisible(bool visible) {
     if (visible && !placed_) {
         CentreOnScreen();
@@ -48,4 +70,16 @@ void ProgramWindow::CentreOnScreen() {
 void ProgramWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     QCoreApplication::exit(0);
+}
+
+void ProgramWindow::keyPressEvent(QKeyEvent* event) {
+    // A push button outside a dialog ignores Enter; here it presses the button with the focus, so
+    // that a keyboard user need not know that only Space does.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button != nullptr) {
+            button->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader gets from the windows through Qt's accessibility interfaces: the tree of
-// each window (roles, names, states, text), message boxes as alerts, and the events that carry
-// what the question screen says after each step.
+// each window (roles, names, states, descriptions, text), message boxes as alerts, and the events
+// that carry what the question screen says after each step, in the order they come.
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -20,11 +20,16 @@
 #include "Unit3.h"
 #include "Unit4.h"
 #include "engine/NumberText.h"
+#include "flows/ProgramTexts.h"
 #include "flows/SpokenTexts.h"
 #include "ui/Announcement.h"
 #include "ui/ModalMessageBoxes.h"
 
 namespace {
+
+QAccessibleInterface* Face(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
 
 // An accessibility event as a screen reader would read it when it arrives.
 struct Heard {
@@ -33,6 +38,7 @@ struct Heard {
     QString name;
     QString description;
     QAccessible::State changed;
+    bool questionScreenActive;  // the question screen was the active window then
 };
 std::vector<Heard> heard;
 
@@ -44,21 +50,37 @@ void Record(QAccessibleEvent* event) {
     }
     heard.push_back({event->type(), event->object(),
                      face != nullptr ? face->text(QAccessible::Name) : QString(),
-                     face != nullptr ? face->text(QAccessible::Description) : QString(), changed});
+                     face != nullptr ? face->text(QAccessible::Description) : QString(), changed,
+                     Form3 != nullptr && Form3->isActiveWindow()});
+}
+
+// The first event of the type from the object (any object if null), with that name if one is
+// given; heard.end() if none came.
+std::vector<Heard>::const_iterator FirstHeard(QAccessible::Event type, const QObject* object,
+                                              const QString& name = {}) {
+    return std::find_if(heard.cbegin(), heard.cend(), [&](const Heard& each) {
+        return each.type == type && (object == nullptr || each.object == object) &&
+               (name.isNull() || each.name == name);
+    });
 }
 
 // Whether an event of the type came from the object, and, if a name is given, with that name.
 bool HeardFrom(QAccessible::Event type, const QObject* object, const QString& name = {}) {
-    for (const Heard& each : heard) {
-        if (each.type == type && each.object == object && (name.isNull() || each.name == name)) {
-            return true;
-        }
-    }
-    return false;
+    return FirstHeard(type, object, name) != heard.cend();
 }
 
-QAccessibleInterface* Face(QObject* object) {
-    return QAccessible::queryAccessibleInterface(object);
+// Whether a notification was heard shown with the words, and one of the question screen's
+// notifications still carries them for a screen reader that asks for them now.
+bool Announced(const QString& words) {
+    const auto shown = FirstHeard(QAccessible::ObjectShow, nullptr, words);
+    if (shown == heard.cend() || qobject_cast<Announcement*>(shown->object) == nullptr) {
+        return false;
+    }
+    const auto notifications = Form3->findChildren<Announcement*>();
+    return std::any_of(notifications.begin(), notifications.end(), [&](Announcement* each) {
+        return each->isVisible() && each->size().isEmpty() && each->accessibleName() == words &&
+               Face(each)->role() == QAccessible::Notification;
+    });
 }
 
 // Every interface below the root, depth first.
@@ -71,6 +93,21 @@ void Collect(QAccessibleInterface* face, std::vector<QAccessibleInterface*>& all
 }
 
 QString AnswerText(int row) { return Form3->AnswerLabel(row)->text(); }
+// The question on screen in words, with its answers and the selected one.
+QString QuestionSaid(int ordinal) {
+    std::array<std::string, kAnswerRows> answers;
+    int selected = 0;
+    for (int row = 1; row <= kAnswerRows; ++row) {
+        answers[std::size_t(row - 1)] = AnswerText(row).toStdString();
+        if (Form3->AnswerChecked(row)) selected = row;
+    }
+    return Q(QuestionAnnouncement(ordinal, Form2->DataMemoB.Count(),
+                                  Form3->Label0->text().toStdString(), answers, selected));
+}
+QString ExamStartSaid() {
+    return Q(RunAnnouncement(kExamRunName, Form2->DataMemoB.Count(), kExamMinutes)) + ' ' +
+           QuestionSaid(1);
+}
 int WrongRow() { return Program::RightRow() % 3 + 1; }
 QString ClockSaid() {
     return Q(ClockAnnouncement(NumberFromText(Form2->TimeMEdit), NumberFromText(Form2->TimeSEdit),
@@ -101,7 +138,8 @@ private slots:
     void eachStepIsAnnounced_data();
     void eachStepIsAnnounced();
     void theFirstQuestionIsReadWithTheFocus();
-    void aNumberKeyChoosesAndFocusesItsRow();
+    void aNumberKeyOrArrowChoosesAndFocusesItsRow_data();
+    void aNumberKeyOrArrowChoosesAndFocusesItsRow();
 };
 
 void AccessibilityTest::eachWindowIsAFrameOfNamedControls_data() {
@@ -171,6 +209,8 @@ void AccessibilityTest::theQuestionScreenReadsAsItShows() {
         QCOMPARE(panel->role(), QAccessible::Grouping);
         QCOMPARE(panel->parent()->object(), root->object());
     }
+    // The keys are said once, as the window's description.
+    QCOMPARE(root->text(QAccessible::Description), QString::fromUtf8(kQuestionKeys));
     // Pressing a radio button through the screen reader chooses the row.
     Face(Form3->AnswerRadio(3))
         ->actionInterface()
@@ -228,10 +268,7 @@ void AccessibilityTest::eachStepIsAnnounced_data() {
     QTest::newRow("next question") << Step([check](Program& p) {
         check(false)(p);
         Program::Key(Form3, Qt::Key_Return);
-    }) << Said([] {
-        return Q(
-            QuestionAnnouncement(2, Form2->DataMemoB.Count(), Form3->Label0->text().toStdString()));
-    });
+    }) << Said([] { return QuestionSaid(2); });
     QTest::newRow("whole minute") << Step([](Program& p) {
         for (int tick = 0; tick < 60; ++tick) p.Tick();
     }) << Said(ClockSaid);
@@ -259,12 +296,7 @@ void AccessibilityTest::eachStepIsAnnounced() {
     const QString words = said();
     QVERIFY(!words.isEmpty());
     // The words are shown as a notification, which nobody sees.
-    auto* announcement = Form3->findChild<Announcement*>();
-    QVERIFY(announcement != nullptr);
-    QCOMPARE(Face(announcement)->role(), QAccessible::Notification);
-    QVERIFY2(HeardFrom(QAccessible::ObjectShow, announcement, words), qPrintable(words));
-    QVERIFY(announcement->isVisible());
-    QVERIFY(announcement->size().isEmpty());
+    QVERIFY2(Announced(words), qPrintable(words));
     // No control keeps them as its description, to be read again when it gets the focus.
     for (QWidget* widget : Form3->findChildren<QWidget*>()) {
         QVERIFY(Face(widget)->text(QAccessible::Description) != words);
@@ -275,8 +307,7 @@ void AccessibilityTest::theFirstQuestionIsReadWithTheFocus() {
     // The question screen opens inactive; the screen reader reads what gets the focus once it is
     // active, with its description.
     Program::Open(3);
-    const QString words =
-        Q(QuestionAnnouncement(1, Form2->DataMemoB.Count(), Form3->Label0->text().toStdString()));
+    const QString words = ExamStartSaid();
     QCOMPARE(Form3->focusWidget(), Form3->AnswerRadio(1));
     QCOMPARE(Face(Form3->AnswerRadio(1))->text(QAccessible::Description), words);
     QVERIFY(QTest::qWaitForWindowActive(Form3));
@@ -285,7 +316,7 @@ void AccessibilityTest::theFirstQuestionIsReadWithTheFocus() {
     QCOMPARE(Face(Form3->AnswerRadio(1))->text(QAccessible::Description),
              Form3->AnswerRadio(1)->toolTip());
     auto* announcement = Form3->findChild<Announcement*>();
-    QVERIFY(HeardFrom(QAccessible::ObjectShow, announcement));
+    QVERIFY(HeardFrom(QAccessible::ObjectShow, announcement, ClockSaid()));
     // The next run does not hear the last run's words again when its window is shown.
     Program::Click(Form3->Button3);
     QVERIFY(announcement->isHidden());
@@ -296,12 +327,31 @@ void AccessibilityTest::theFirstQuestionIsReadWithTheFocus() {
     QCOMPARE(Form3->focusWidget(), Form3->AnswerRadio(1));
 }
 
-void AccessibilityTest::aNumberKeyChoosesAndFocusesItsRow() {
+void AccessibilityTest::aNumberKeyOrArrowChoosesAndFocusesItsRow_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QList<int>>("rows");  // the row chosen after each key
+    QTest::newRow("number keys") << QList<int>{Qt::Key_2, Qt::Key_3, Qt::Key_1}
+                                 << QList<int>{2, 3, 1};
+    QTest::newRow("Down, round the end")
+        << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << QList<int>{2, 3, 1};
+    QTest::newRow("Up, round the start")
+        << QList<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_Up} << QList<int>{3, 2, 1};
+}
+
+void AccessibilityTest::aNumberKeyOrArrowChoosesAndFocusesItsRow() {
+    QFETCH(QList<int>, keys);
+    QFETCH(QList<int>, rows);
     Program::Open(3);
-    for (int row : {2, 3, 1}) {
+    QVERIFY(QTest::qWaitForWindowActive(Form3));
+    QCOMPARE(Form3->focusWidget(), Form3->AnswerRadio(1));
+    for (qsizetype step = 0; step < keys.size(); ++step) {
+        const int row = rows[step];
         heard.clear();
-        Program::Key(Form3, static_cast<Qt::Key>(Qt::Key_0 + row));
+        Program::Key(Form3, static_cast<Qt::Key>(keys[step]));
         QCOMPARE(Form3->focusWidget(), Form3->AnswerRadio(row));
+        for (int each = 1; each <= kAnswerRows; ++each) {
+            QCOMPARE(Form3->AnswerChecked(each), each == row);
+        }
         QVERIFY(HeardFrom(QAccessible::Focus, Form3->AnswerRadio(row)));
         const auto checked = std::find_if(heard.begin(), heard.end(), [row](const Heard& each) {
             return each.type == QAccessible::StateChanged &&

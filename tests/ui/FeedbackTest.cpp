@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Feedback beyond colour and the keyboard on the question screen: the marks after a check, the
 // result of a timed-out exam, Enter as "Дальше", the keys in the tooltips and a focus frame a
-// keyboard user can see.
+// keyboard user can see from the moment a window opens.
 #include <QTest>
 #include <cmath>
 
@@ -9,27 +9,45 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "Unit4.h"
+#include "engine/NumberText.h"
 #include "engine/Protocol.h"
 #include "flows/SpokenTexts.h"
 #include "ui/FocusFrameStyle.h"
+#include "ui/TickTimer.h"
 
 namespace {
 
 int WrongRow() { return Program::RightRow() % 3 + 1; }
 
-// WCAG's relative luminance and contrast ratio.
-double Luminance(QColor colour) {
-    const auto channel = [](double value) {
-        value /= 255.0;
-        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+// The frame the keyboard focus adds to a widget: the pixels it changed to the frame's colour,
+// which stands out against the windows' grey, at least the frame's width thick along each side,
+// measured through the middle of the frame (a check box frames its caption only).
+void ExpectFocusFrame(const QImage& focused, const QImage& unfocused, const QColor& grey) {
+    QCOMPARE(focused.size(), unfocused.size());
+    QVERIFY(Contrast(FocusFrameStyle::Colour(), grey) >= 3.0);
+    const auto frame = [&](int x, int y) {
+        return focused.pixel(x, y) != unfocused.pixel(x, y) &&
+               focused.pixelColor(x, y) == FocusFrameStyle::Colour();
     };
-    return 0.2126 * channel(colour.red()) + 0.7152 * channel(colour.green()) +
-           0.0722 * channel(colour.blue());
-}
-double Contrast(QColor a, QColor b) {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    QRect framed;
+    for (int y = 0; y < focused.height(); ++y) {
+        for (int x = 0; x < focused.width(); ++x) {
+            if (frame(x, y)) framed |= QRect(x, y, 1, 1);
+        }
+    }
+    QVERIFY2(!framed.isEmpty(), "no frame at all");
+    const auto run = [&](int x, int y, int dx, int dy) {
+        while (framed.contains(x, y) && !frame(x, y)) x += dx, y += dy;
+        int length = 0;
+        while (framed.contains(x, y) && frame(x, y)) ++length, x += dx, y += dy;
+        return length;
+    };
+    const QPoint middle = framed.center();
+    QVERIFY(run(framed.left(), middle.y(), 1, 0) >= FocusFrameStyle::kWidth);
+    QVERIFY(run(framed.right(), middle.y(), -1, 0) >= FocusFrameStyle::kWidth);
+    QVERIFY(run(middle.x(), framed.top(), 0, 1) >= FocusFrameStyle::kWidth);
+    QVERIFY(run(middle.x(), framed.bottom(), 0, -1) >= FocusFrameStyle::kWidth);
 }
 
 }  // namespace
@@ -41,10 +59,13 @@ private slots:
     void theCheckMarksTheRightRowAndAWrongChoice_data();
     void theCheckMarksTheRightRowAndAWrongChoice();
     void aTimedOutExamTellsItsResult();
+    void theTimeOutBoxWaitsForItsTick();
     void enterDoesWhatNextDoes();
     void theRowsAndNextTellTheirKeys();
     void theKeyboardFocusIsFramedVisibly_data();
     void theKeyboardFocusIsFramedVisibly();
+    void theFocusIsFramedAsSoonAsAWindowOpens_data();
+    void theFocusIsFramedAsSoonAsAWindowOpens();
 };
 
 void FeedbackTest::theCheckMarksTheRightRowAndAWrongChoice_data() {
@@ -96,14 +117,40 @@ void FeedbackTest::aTimedOutExamTellsItsResult() {
     Program::Click(Form3->Button1);
     Program::SelectAnswer(Program::RightRow(), 2);
     const std::size_t before = program->boxes.shown.size();
-    const int examSeconds = (std::stoi(std::string(kExamStartMinutes)) + 1) * kSecondsPerMinute;
-    for (int tick = 0; tick < examSeconds; ++tick) program->Tick();
+    for (int tick = 0; tick < kExamSeconds; ++tick) program->Tick();
     QVERIFY(Form1->isVisible());
-    QCOMPARE(program->boxes.shown.size(), before + 1);
+    // The box comes once the tick is over, from the event loop.
+    QCOMPARE(program->boxes.shown.size(), before);
+    QTRY_COMPARE(program->boxes.shown.size(), before + 1);
     const auto& box = program->boxes.shown.back();
     QVERIFY(!box.error);
     QCOMPARE(Q(box.text), Q(TimeOutMessage(2, Form2->DataMemoB.Count(), 1)));
     QCOMPARE(Form2->ErrorCount, 1);
+}
+
+void FeedbackTest::theTimeOutBoxWaitsForItsTick() {
+    program->HoldTheClock();
+    Program::Click(Form1->Button2);
+    // While the box is up the user starts the next exam, which a clock tick still under way
+    // would then write over.
+    std::string minutesAtTheBox;
+    program->boxes.whileShown = [&] {
+        minutesAtTheBox = Form2->TimeMEdit;
+        QVERIFY(Form1->isVisible());
+        Program::Click(Form1->Button2);
+    };
+    for (int tick = 0; tick < kExamSeconds; ++tick) program->Tick();
+    QTRY_COMPARE(program->boxes.shown.size(), std::size_t(1));
+    // The tick that ran out of time had written its clock before the box came.
+    QVERIFY2(NumberFromText(minutesAtTheBox) < 0, minutesAtTheBox.c_str());
+    // The new exam's clock is untouched: full time, nothing on the panel until its first tick.
+    QVERIFY(Form3->isVisible());
+    QCOMPARE(Form2->TimeMEdit, std::string(kExamStartMinutes));
+    QCOMPARE(Form2->TimeSEdit, std::string(kExamStartSeconds));
+    QVERIFY(Form3->TimePanel->text().isEmpty());
+    QVERIFY(program->forms->Clock().Timer().isActive());
+    program->Tick();
+    QCOMPARE(Form3->TimePanel->text(), Q(ClockText(9, 59, 0)));
 }
 
 void FeedbackTest::enterDoesWhatNextDoes() {
@@ -151,29 +198,58 @@ void FeedbackTest::theKeyboardFocusIsFramedVisibly() {
     const QImage unfocused = widget->grab().toImage();
     for (int tab = 0; tab < tabs; ++tab) Program::Key(Form3, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), widget);
-    const QImage focused = widget->grab().toImage();
-    QCOMPARE(focused.size(), unfocused.size());
-
-    // The frame: the pixels the focus changed that stand out against the windows' grey.
     const QColor grey = Form3->palette().color(QPalette::Window);
-    const auto frame = [&](int x, int y) {
-        return focused.pixel(x, y) != unfocused.pixel(x, y) &&
-               Contrast(focused.pixelColor(x, y), grey) >= 3.0;
-    };
-    // Its thickness along each side, through the middle of the widget.
-    const int w = focused.width();
-    const int h = focused.height();
-    const auto run = [&](int x, int y, int dx, int dy) {
-        while (x >= 0 && y >= 0 && x < w && y < h && !frame(x, y)) x += dx, y += dy;
-        int length = 0;
-        while (x >= 0 && y >= 0 && x < w && y < h && frame(x, y)) ++length, x += dx, y += dy;
-        return length;
-    };
-    QVERIFY(run(0, h / 2, 1, 0) >= FocusFrameStyle::kWidth);
-    QVERIFY(run(w - 1, h / 2, -1, 0) >= FocusFrameStyle::kWidth);
-    QVERIFY(run(w / 2, 0, 0, 1) >= FocusFrameStyle::kWidth);
-    QVERIFY(run(w / 2, h - 1, 0, -1) >= FocusFrameStyle::kWidth);
+    ExpectFocusFrame(widget->grab().toImage(), unfocused, grey);
     QCOMPARE(grey, QColor(209, 209, 209));
+}
+
+void FeedbackTest::theFocusIsFramedAsSoonAsAWindowOpens_data() {
+    // How the window is opened by the mouse alone, and the control it opens on.
+    using Open = std::function<void()>;
+    QTest::addColumn<Open>("open");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("main menu at the start") << Open([] {}) << "TForm1"
+                                            << "Button1";
+    QTest::newRow("topic screen") << Open([] { Program::Click(Form1->Button1); }) << "TForm4"
+                                  << "CheckBox0";
+    QTest::newRow("exam") << Open([] { Program::Click(Form1->Button2); }) << "TForm3"
+                          << "RadioButton1";
+    QTest::newRow("study") << Open([] {
+        Program::Click(Form1->Button1);
+        Program::Click(Form4->Button1);
+    }) << "TForm3"
+                           << "RadioButton1";
+    QTest::newRow("main menu from a run") << Open([] {
+        Program::Click(Form1->Button2);
+        Program::Click(Form3->Button3);
+    }) << "TForm1"
+                                          << "Button1";
+    QTest::newRow("main menu from the topic screen") << Open([] {
+        Program::Click(Form1->Button1);
+        Program::Click(Form4->Button2);
+    }) << "TForm1"
+                                                     << "Button1";
+}
+
+void FeedbackTest::theFocusIsFramedAsSoonAsAWindowOpens() {
+    QFETCH(std::function<void()>, open);
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    open();
+    QWidget* shown = nullptr;
+    for (QWidget* each : QApplication::topLevelWidgets()) {
+        if (each->objectName() == window) shown = each;
+    }
+    QVERIFY(shown != nullptr && shown->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(shown));
+    auto* widget = shown->findChild<QWidget*>(control);
+    QCOMPARE(QApplication::focusWidget(), widget);
+    const QImage focused = widget->grab().toImage();
+    // The same control without the focus, which a Tab takes on.
+    Program::Key(shown, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != widget);
+    ExpectFocusFrame(focused, widget->grab().toImage(), shown->palette().color(QPalette::Window));
 }
 
 GUARD_TEST_MAIN(FeedbackTest)

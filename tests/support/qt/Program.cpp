@@ -105,7 +105,7 @@ void Program::SelectAnswer(int row, int way) {
 
 namespace {
 
-// WCAG's relative luminance of a colour and the contrast ratio of two of them.
+// WCAG's relative luminance of a colour.
 double Luminance(const QColor& colour) {
     const auto channel = [](double value) {
         value /= 255.0;
@@ -115,17 +115,15 @@ double Luminance(const QColor& colour) {
            0.0722 * channel(colour.blue());
 }
 
+}  // namespace
+
 double Contrast(const QColor& a, const QColor& b) {
     const double lighter = std::max(Luminance(a), Luminance(b));
     const double darker = std::min(Luminance(a), Luminance(b));
     return (lighter + 0.05) / (darker + 0.05);
 }
 
-}  // namespace
-
-double DrawnContrast(QWidget* widget, int fromX) {
-    const QColor background = widget->window()->palette().color(QPalette::Window);
-    const QImage image = widget->grab().toImage();
+double ImageContrast(const QImage& image, const QColor& background, int fromX) {
     double best = 1.0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = fromX; x < image.width(); ++x) {
@@ -133,4 +131,9 @@ double DrawnContrast(QWidget* widget, int fromX) {
         }
     }
     return best;
+}
+
+double DrawnContrast(QWidget* widget, int fromX) {
+    return ImageContrast(widget->grab().toImage(),
+                         widget->window()->palette().color(QPalette::Window), fromX);
 }
