@@ -16,7 +16,7 @@ TForm3::TForm3(QuestionFlow& flow) : flow_(flow) {
     TimePanel->setVisible(false);
     FinishDesign();
 
-    announcement_ = new Announcement(this);
+    announcer_ = new Announcer(this);
 
     rows_ = {Row{Panel1, Mark1, Label1, RadioButton1, Image1},
              Row{Panel2, Mark2, Label2, RadioButton2, Image2},
@@ -191,21 +191,4 @@ void TForm3::SetAnswerMark(int row, AnswerMark mark) {
                                                          : QString());
 }
 
-void TForm3::Announce(const std::string& text) {
-    const QString words = QString::fromStdString(text);
-    // Only the latest text is kept, on the widget that said it.
-    if (described_ != nullptr) described_->setAccessibleDescription(QString());
-    described_ = nullptr;
-    if (isActiveWindow()) {
-        announcement_->Say(words);
-        return;
-    }
-    // A window just shown gets the focus later, and a screen reader then reads the focused
-    // control with its description: the text goes there, on the first answer if nothing has the
-    // focus yet. A notification shown now would be cut short by the window's activation.
-    if (focusWidget() == nullptr && RadioButton1->isEnabled()) {
-        RadioButton1->setFocus(Qt::OtherFocusReason);
-    }
-    described_ = focusWidget() != nullptr ? focusWidget() : this;
-    described_->setAccessibleDescription(words);
-}
+void TForm3::Announce(const std::string& text) { announcer_->Say(QString::fromStdString(text)); }

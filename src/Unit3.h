@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QPointer>
 #include <array>
 
 #include "engine/Protocol.h"
@@ -10,7 +9,7 @@
 #include "ui/ProgramWindow.h"
 #include "ui_Unit3.h"
 
-class Announcement;
+class Announcer;
 
 // The question screen: one question with three answer rows, Next, Back and Menu, the position
 // text and, during an exam, the status panel with the time left and the errors. The quiz engine
@@ -84,10 +83,7 @@ private:
 
     QuestionFlow& flow_;
     std::array<Row, kAnswerRows> rows_{};
-    // Says the announcements while the window is active.
-    Announcement* announcement_ = nullptr;
-    // The widget whose description holds the text announced before the window was active.
-    QPointer<QWidget> described_;
+    Announcer* announcer_ = nullptr;
 };
 
 extern TForm3* Form3;

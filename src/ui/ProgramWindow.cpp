@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include "ui/FontChoice.h"
+#include "ui/QuietToolTip.h"
 
 ProgramWindow::ProgramWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -16,6 +17,7 @@ ProgramWindow::ProgramWindow(QWidget* parent)
 
 void ProgramWindow::FinishDesign() {
     FontChoice::Apply(*this);
+    QuietToolTip::Install(*this);
     setFixedSize(size());
 }
 

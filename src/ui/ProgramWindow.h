@@ -31,7 +31,8 @@ public:
     void setVisible(bool visible) override;
 
 protected:
-    // Fixes the size the designer layout gave the window and puts its fonts in place.
+    // Fixes the size the designer layout gave the window, puts its fonts in place and shows its
+    // quiet tooltips.
     void FinishDesign();
 
     void closeEvent(QCloseEvent* event) override;

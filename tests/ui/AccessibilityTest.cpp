@@ -137,7 +137,8 @@ private slots:
     void messageBoxesAreAlerts();
     void eachStepIsAnnounced_data();
     void eachStepIsAnnounced();
-    void theFirstQuestionIsReadWithTheFocus();
+    void aRunIsSaidOnceItsWindowIsActiveAfterItsFocus();
+    void wordsSaidFasterThanSpeechAreAllKept();
     void aNumberKeyOrArrowChoosesAndFocusesItsRow_data();
     void aNumberKeyOrArrowChoosesAndFocusesItsRow();
 };
@@ -209,8 +210,15 @@ void AccessibilityTest::theQuestionScreenReadsAsItShows() {
         QCOMPARE(panel->role(), QAccessible::Grouping);
         QCOMPARE(panel->parent()->object(), root->object());
     }
-    // The keys are said once, as the window's description.
+    // The keys are said once, as the window's description; no control repeats a key hint after
+    // its name at every focus.
     QCOMPARE(root->text(QAccessible::Description), QString::fromUtf8(kQuestionKeys));
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             Form3->AnswerRadio(1), Form3->AnswerRadio(2), Form3->AnswerRadio(3), Form3->Button1,
+             Form3->Button2, Form3->Button3}) {
+        QVERIFY2(Face(control)->text(QAccessible::Description).isEmpty(),
+                 qPrintable(control->objectName()));
+    }
     // Pressing a radio button through the screen reader chooses the row.
     Face(Form3->AnswerRadio(3))
         ->actionInterface()
@@ -291,6 +299,7 @@ void AccessibilityTest::eachStepIsAnnounced() {
     program->HoldTheClock();
     Program::Open(3);
     QVERIFY(QTest::qWaitForWindowActive(Form3));
+    QTRY_VERIFY(Announced(ExamStartSaid()));
     heard.clear();
     step(*program);
     const QString words = said();
@@ -303,28 +312,67 @@ void AccessibilityTest::eachStepIsAnnounced() {
     }
 }
 
-void AccessibilityTest::theFirstQuestionIsReadWithTheFocus() {
-    // The question screen opens inactive; the screen reader reads what gets the focus once it is
-    // active, with its description.
-    Program::Open(3);
-    const QString words = ExamStartSaid();
+void AccessibilityTest::aRunIsSaidOnceItsWindowIsActiveAfterItsFocus() {
+    // The question screen opens inactive, and its activation has a screen reader read the
+    // window and the focused control, cutting short whatever it was saying: the run's words
+    // wait for that.
+    Program::Click(Form1->Button2);
     QCOMPARE(Form3->focusWidget(), Form3->AnswerRadio(1));
-    QCOMPARE(Face(Form3->AnswerRadio(1))->text(QAccessible::Description), words);
     QVERIFY(QTest::qWaitForWindowActive(Form3));
-    // The next words go to the notification, and the first answer drops the question.
-    Program::Key(Form3, Qt::Key_F2);
-    QCOMPARE(Face(Form3->AnswerRadio(1))->text(QAccessible::Description),
-             Form3->AnswerRadio(1)->toolTip());
-    auto* announcement = Form3->findChild<Announcement*>();
-    QVERIFY(HeardFrom(QAccessible::ObjectShow, announcement, ClockSaid()));
+    const QString words = ExamStartSaid();
+    QTRY_VERIFY(Announced(words));
+    const auto said = FirstHeard(QAccessible::ObjectShow, nullptr, words);
+    QVERIFY(said->questionScreenActive);
+    const auto focused = FirstHeard(QAccessible::Focus, Form3->AnswerRadio(1));
+    QVERIFY(focused != heard.cend());
+    QVERIFY2(focused < said, "the run's words came before the focus, which cuts them short");
+    for (auto later = said; later != heard.cend(); ++later) {
+        QVERIFY2(later->type != QAccessible::Focus, "a focus after the words cut them short");
+    }
+    // The words are said once, as a notification: no control keeps them as its description.
+    for (QWidget* widget : Form3->findChildren<QWidget*>()) {
+        QVERIFY(!Face(widget)->text(QAccessible::Description).contains(words));
+    }
     // The next run does not hear the last run's words again when its window is shown.
     Program::Click(Form3->Button3);
-    QVERIFY(announcement->isHidden());
+    for (Announcement* each : Form3->findChildren<Announcement*>()) QVERIFY(each->isHidden());
     heard.clear();
     Program::Click(Form1->Button2);
-    QVERIFY(!HeardFrom(QAccessible::ObjectShow, announcement));
+    QVERIFY(QTest::qWaitForWindowActive(Form3));
+    QTRY_VERIFY(Announced(ExamStartSaid()));
+    // Only the new run's words.
+    int shown = 0;
+    for (const Heard& each : heard)
+        shown += each.type == QAccessible::ObjectShow &&
+                 qobject_cast<Announcement*>(each.object) != nullptr;
+    QCOMPARE(shown, 1);
     // It starts at the first answer again, not on "В меню", which closed it.
     QCOMPARE(Form3->focusWidget(), Form3->AnswerRadio(1));
+}
+
+void AccessibilityTest::wordsSaidFasterThanSpeechAreAllKept() {
+    // A screen reader asks for a notification's words only after it hears that it was shown:
+    // every sentence said in a quick run of keys must still be there to read.
+    program->HoldTheClock();
+    Program::Open(3);
+    QVERIFY(QTest::qWaitForWindowActive(Form3));
+    QTRY_VERIFY(Announced(ExamStartSaid()));
+    QStringList said;
+    Program::Key(Form3, static_cast<Qt::Key>(Qt::Key_0 + WrongRow()));
+    const int right = Program::RightRow();
+    const QString check = Q(CheckAnnouncement(false, right, AnswerText(right).toStdString()));
+    // Enter, Enter and F2 in one turn of the event loop: check, next question, time left.
+    Program::Key(Form3, Qt::Key_Return);
+    Program::Key(Form3, Qt::Key_Return);
+    Program::Key(Form3, Qt::Key_F2);
+    said << check << QuestionSaid(2) << ClockSaid();
+    for (const QString& words : said) QVERIFY2(Announced(words), qPrintable(words));
+    // One notification for each.
+    QSet<QObject*> notifications;
+    for (const QString& words : said) {
+        notifications.insert(FirstHeard(QAccessible::ObjectShow, nullptr, words)->object);
+    }
+    QCOMPARE(notifications.size(), said.size());
 }
 
 void AccessibilityTest::aNumberKeyOrArrowChoosesAndFocusesItsRow_data() {

@@ -2,7 +2,10 @@
 // Feedback beyond colour and the keyboard on the question screen: the marks after a check, the
 // result of a timed-out exam, Enter as "Дальше", the keys in the tooltips and a focus frame a
 // keyboard user can see from the moment a window opens.
+#include <QAccessible>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 #include <cmath>
 
 #include "Program.h"
@@ -14,6 +17,7 @@
 #include "engine/Protocol.h"
 #include "flows/SpokenTexts.h"
 #include "ui/FocusFrameStyle.h"
+#include "ui/QuietToolTip.h"
 #include "ui/TickTimer.h"
 
 namespace {
@@ -61,7 +65,7 @@ private slots:
     void aTimedOutExamTellsItsResult();
     void theTimeOutBoxWaitsForItsTick();
     void enterDoesWhatNextDoes();
-    void theRowsAndNextTellTheirKeys();
+    void theRowsAndNextTellTheirKeysToTheMouseOnly();
     void theKeyboardFocusIsFramedVisibly_data();
     void theKeyboardFocusIsFramedVisibly();
     void theFocusIsFramedAsSoonAsAWindowOpens_data();
@@ -168,15 +172,36 @@ void FeedbackTest::enterDoesWhatNextDoes() {
     QCOMPARE(Form3->LabelCapacity->text(), QStringLiteral("2 / 10"));
 }
 
-void FeedbackTest::theRowsAndNextTellTheirKeys() {
+void FeedbackTest::theRowsAndNextTellTheirKeysToTheMouseOnly() {
     Program::Click(Form1->Button2);
+    QVERIFY(QTest::qWaitForWindowActive(Form3));
+    // The control, its tooltip for the mouse.
+    std::vector<std::pair<QWidget*, QString>> tips;
     for (int row = 1; row <= kAnswerRows; ++row) {
-        QCOMPARE(Form3->AnswerRadio(row)->toolTip(), QStringLiteral("Клавиша %1").arg(row));
-        QCOMPARE(Form3->AnswerLabel(row)->toolTip(), QStringLiteral("Клавиша %1").arg(row));
+        const QString key = QStringLiteral("Клавиша %1").arg(row);
+        tips.emplace_back(Form3->AnswerRadio(row), key);
+        tips.emplace_back(Form3->AnswerLabel(row), key);
     }
-    QCOMPARE(Form3->Button1->toolTip(), Form3->Button1->text() + QStringLiteral(" (Enter)"));
-    QVERIFY(Form3->LabelCapacity->toolTip().contains(QStringLiteral("F2")));
-    QVERIFY(Form3->TimePanel->toolTip().contains(QStringLiteral("F2")));
+    tips.emplace_back(Form3->Button1, Form3->Button1->text() + QStringLiteral(" (Enter)"));
+    for (const auto& [widget, tip] : tips) {
+        const char* name = qPrintable(widget->objectName());
+        QCOMPARE(QuietToolTip::Text(*widget), tip);
+        // Shown where the mouse rests...
+        QHelpEvent help(QEvent::ToolTip, widget->rect().center(),
+                        widget->mapToGlobal(widget->rect().center()));
+        QCoreApplication::sendEvent(widget, &help);
+        QVERIFY2(QToolTip::isVisible(), name);
+        QCOMPARE(QToolTip::text(), tip);
+        QToolTip::hideText();
+        // ...but not read to a screen reader with the control: the window's description says
+        // the keys once.
+        QVERIFY2(widget->toolTip().isEmpty(), name);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY2(!face->text(QAccessible::Description).contains(tip), name);
+    }
+    QVERIFY(QuietToolTip::Text(*Form3->LabelCapacity).contains(QStringLiteral("F2")));
+    QVERIFY(QuietToolTip::Text(*Form3->TimePanel).contains(QStringLiteral("F2")));
+    QCOMPARE(Form3->accessibleDescription(), QString::fromUtf8(kQuestionKeys));
 }
 
 void FeedbackTest::theKeyboardFocusIsFramedVisibly_data() {
