@@ -7,6 +7,7 @@
 #include "engine/NumberText.h"
 #include "flows/SpokenTexts.h"
 #include "ui/Announcement.h"
+#include "ui/AnswerMarkView.h"
 #include "ui/GuardApplication.h"
 
 TForm3* Form3 = nullptr;
@@ -44,7 +45,7 @@ const TForm3::Row& TForm3::RowAt(int row) const {
     return rows_[static_cast<std::size_t>(row - 1)];
 }
 
-QLabel* TForm3::AnswerMarkLabel(int row) const { return RowAt(row).mark; }
+AnswerMarkView* TForm3::MarkView(int row) const { return RowAt(row).mark; }
 ClickLabel* TForm3::AnswerLabel(int row) const { return RowAt(row).label; }
 AnswerRadioButton* TForm3::AnswerRadio(int row) const { return RowAt(row).radio; }
 QWidget* TForm3::Image(int row) const { return RowAt(row).image; }
@@ -181,14 +182,6 @@ void TForm3::SetStatusText(const std::string& text) {
     TimePanel->setText(QString::fromStdString(text));
 }
 
-void TForm3::SetAnswerMark(int row, AnswerMark mark) {
-    QLabel* label = RowAt(row).mark;
-    label->setText(mark == AnswerMark::Right   ? QStringLiteral("✓")
-                   : mark == AnswerMark::Wrong ? QStringLiteral("✗")
-                                               : QString());
-    label->setAccessibleName(mark == AnswerMark::Right ? QStringLiteral("верный ответ")
-                             : mark == AnswerMark::Wrong ? QStringLiteral("неверный ответ")
-                                                         : QString());
-}
+void TForm3::SetAnswerMark(int row, AnswerMark mark) { RowAt(row).mark->SetMark(mark); }
 
 void TForm3::Announce(const std::string& text) { announcer_->Say(QString::fromStdString(text)); }

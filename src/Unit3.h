@@ -10,6 +10,7 @@
 #include "ui_Unit3.h"
 
 class Announcer;
+class AnswerMarkView;
 
 // The question screen: one question with three answer rows, Next, Back and Menu, the position
 // text and, during an exam, the status panel with the time left and the errors. The quiz engine
@@ -31,7 +32,7 @@ public:
     void Button3Click() { flow_.MenuClick(); }  // "В меню"
 
     // Rows 1 to 3.
-    QLabel* AnswerMarkLabel(int row) const;
+    AnswerMarkView* MarkView(int row) const;
     ClickLabel* AnswerLabel(int row) const;
     AnswerRadioButton* AnswerRadio(int row) const;
     QWidget* Image(int row) const;
@@ -68,7 +69,7 @@ protected:
 private:
     struct Row {
         QFrame* panel;
-        QLabel* mark;
+        AnswerMarkView* mark;
         ClickLabel* label;
         AnswerRadioButton* radio;
         QWidget* image;

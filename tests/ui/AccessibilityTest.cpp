@@ -23,6 +23,7 @@
 #include "flows/ProgramTexts.h"
 #include "flows/SpokenTexts.h"
 #include "ui/Announcement.h"
+#include "ui/AnswerMarkView.h"
 #include "ui/ModalMessageBoxes.h"
 
 namespace {
@@ -230,6 +231,20 @@ void AccessibilityTest::theQuestionScreenReadsAsItShows() {
     QVERIFY(!Form3->TimePanel->text().isEmpty());
     QCOMPARE(Face(Form3->TimePanel)->text(QAccessible::Name), Form3->TimePanel->text());
     QVERIFY(HeardFrom(QAccessible::NameChanged, Form3->TimePanel));
+
+    // After the check the marks are graphics named by what they mark.
+    const int right = Program::RightRow();
+    if (right == 3) Program::Key(Form3, Qt::Key_1);
+    Program::Key(Form3, Qt::Key_Return);
+    const int wrong = right == 3 ? 1 : 3;
+    for (int row = 1; row <= kAnswerRows; ++row) {
+        QAccessibleInterface* mark = Face(Form3->MarkView(row));
+        QCOMPARE(mark->role(), QAccessible::Graphic);
+        QCOMPARE(mark->state().invisible, row != right && row != wrong);
+        QCOMPARE(mark->text(QAccessible::Name), row == right ? QStringLiteral("верный ответ")
+                                                : row == wrong ? QStringLiteral("неверный ответ")
+                                                               : QString());
+    }
 }
 
 void AccessibilityTest::messageBoxesAreAlerts_data() {

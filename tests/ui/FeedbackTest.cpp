@@ -15,7 +15,9 @@
 #include "Unit4.h"
 #include "engine/NumberText.h"
 #include "engine/Protocol.h"
+#include "flows/AnswerMarkShape.h"
 #include "flows/SpokenTexts.h"
+#include "ui/AnswerMarkView.h"
 #include "ui/FocusFrameStyle.h"
 #include "ui/QuietToolTip.h"
 #include "ui/TickTimer.h"
@@ -62,6 +64,8 @@ class FeedbackTest : public ProgramTest {
 private slots:
     void theCheckMarksTheRightRowAndAWrongChoice_data();
     void theCheckMarksTheRightRowAndAWrongChoice();
+    void theMarksStandOutAtEveryScale_data();
+    void theMarksStandOutAtEveryScale();
     void aTimedOutExamTellsItsResult();
     void theTimeOutBoxWaitsForItsTick();
     void enterDoesWhatNextDoes();
@@ -84,29 +88,99 @@ void FeedbackTest::theCheckMarksTheRightRowAndAWrongChoice() {
     const int rightRow = Program::RightRow();
     const int chosen = right ? rightRow : WrongRow();
     Program::SelectAnswer(chosen, 2);
-    for (int row = 1; row <= kAnswerRows; ++row)
-        QVERIFY(Form3->AnswerMarkLabel(row)->text().isEmpty());
-    Program::Click(Form3->Button1);
-    const QString rightMark = Form3->AnswerMarkLabel(rightRow)->text();
-    QVERIFY(!rightMark.isEmpty());
     for (int row = 1; row <= kAnswerRows; ++row) {
-        QLabel* mark = Form3->AnswerMarkLabel(row);
+        QCOMPARE(Form3->MarkView(row)->Mark(), AnswerMark::None);
+        QVERIFY(Form3->MarkView(row)->isHidden());
+    }
+    Program::Click(Form3->Button1);
+    const AnswerMarkView* rightMark = Form3->MarkView(rightRow);
+    QCOMPARE(rightMark->Mark(), AnswerMark::Right);
+    QVERIFY(rightMark->isVisible());
+    QCOMPARE(rightMark->accessibleName(), QStringLiteral("верный ответ"));
+    for (int row = 1; row <= kAnswerRows; ++row) {
+        AnswerMarkView* mark = Form3->MarkView(row);
         if (row == rightRow) continue;
         if (row == chosen) {
-            QVERIFY(!mark->text().isEmpty());
-            QVERIFY(mark->text() != rightMark);
-            QVERIFY(mark->accessibleName() != Form3->AnswerMarkLabel(rightRow)->accessibleName());
+            QCOMPARE(mark->Mark(), AnswerMark::Wrong);
+            QVERIFY(mark->isVisible());
+            QCOMPARE(mark->accessibleName(), QStringLiteral("неверный ответ"));
         } else {
-            QVERIFY2(mark->text().isEmpty(), qPrintable(QString::number(row)));
+            QVERIFY2(mark->isHidden(), qPrintable(QString::number(row)));
         }
-        // A mark stands at its row's left edge, clear of the answer text.
-        QVERIFY(mark->geometry().right() < Form3->AnswerLabel(row)->geometry().left());
+        // A mark stands at its row's left edge, clear of the radio button and the answer text.
+        QCOMPARE(mark->geometry(),
+                 QRect(kMarkPlace.x, kMarkPlace.y, kMarkPlace.width, kMarkPlace.height));
+        QVERIFY(mark->geometry().right() < Form3->AnswerRadio(row)->geometry().left());
         QCOMPARE(mark->parentWidget(), Form3->AnswerLabel(row)->parentWidget());
     }
     // The next question starts unmarked.
     Program::Click(Form3->Button1);
-    for (int row = 1; row <= kAnswerRows; ++row)
-        QVERIFY(Form3->AnswerMarkLabel(row)->text().isEmpty());
+    for (int row = 1; row <= kAnswerRows; ++row) {
+        QCOMPARE(Form3->MarkView(row)->Mark(), AnswerMark::None);
+        QVERIFY(Form3->MarkView(row)->isHidden());
+    }
+}
+
+void FeedbackTest::theMarksStandOutAtEveryScale_data() {
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<bool>("right");
+    for (double scale : {1.0, 1.5, 2.0}) {
+        QTest::addRow("✓ at %.1fx", scale) << scale << true;
+        QTest::addRow("✗ at %.1fx", scale) << scale << false;
+    }
+}
+
+void FeedbackTest::theMarksStandOutAtEveryScale() {
+    QFETCH(double, scale);
+    QFETCH(bool, right);
+    Program::Click(Form1->Button2);
+    const int rightRow = Program::RightRow();
+    Program::SelectAnswer(WrongRow(), 0);
+    Program::Click(Form3->Button1);
+    const int row = right ? rightRow : WrongRow();
+    AnswerMarkView* mark = Form3->MarkView(row);
+    QCOMPARE(mark->Mark(), right ? AnswerMark::Right : AnswerMark::Wrong);
+
+    // The mark as a screen of that scale shows it, on the row's background.
+    QImage image(mark->size() * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    mark->render(&image);
+    const QColor background = Form3->palette().color(QPalette::Window);
+    const QColor ink = Swatch(Form3->WindowTextColour());
+    QVERIFY2(ImageContrast(image, background) >= 3.0, "the mark does not stand out from its row");
+
+    // How much of a pixel the strokes cover, from its grey between the background and the ink.
+    const auto cover = [&](int x, int y) {
+        const double share = double(qGray(background.rgb()) - qGray(image.pixel(x, y))) /
+                             double(qGray(background.rgb()) - qGray(ink.rgb()));
+        return std::clamp(share, 0.0, 1.0);
+    };
+    double covered = 0;
+    QRect inked;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            covered += cover(x, y);
+            if (Contrast(image.pixelColor(x, y), background) >= 3.0) inked |= QRect(x, y, 1, 1);
+        }
+    }
+    // As tall as the answer's capital letters.
+    const double capitals = QFontMetricsF(Form3->AnswerLabel(row)->font()).capHeight() * scale;
+    QVERIFY2(
+        inked.height() >= capitals,
+        qPrintable(QStringLiteral("%1 px high, capitals %2 px").arg(inked.height()).arg(capitals)));
+    // The covered area over the strokes' length is their mean thickness (their round ends add a
+    // little to it).
+    double length = 0;
+    for (const MarkStroke& stroke : MarkStrokes(mark->Mark())) {
+        for (int point = 1; point < stroke.count; ++point) {
+            const MarkPoint& from = stroke.points[std::size_t(point - 1)];
+            const MarkPoint& to = stroke.points[std::size_t(point)];
+            length += std::hypot(to.x - from.x, to.y - from.y) * scale;
+        }
+    }
+    const double thickness = covered / length;
+    QVERIFY2(thickness >= kMarkStrokeWidth * scale,
+             qPrintable(QStringLiteral("strokes %1 px thick").arg(thickness)));
 }
 
 void FeedbackTest::aTimedOutExamTellsItsResult() {
