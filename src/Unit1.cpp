@@ -15,9 +15,19 @@ TForm1::TForm1(MainMenuFlow& flow) : flow_(flow) {
     connect(Button3, &QPushButton::clicked, this, Guarded(this, &TForm1::Button3Click));
 }
 
-void TForm1::SetReviewButton(bool enabled, const std::string& hint) {
-    Button3->setEnabled(enabled);
-    // The hint tells why the button is disabled, also to a screen reader.
+void TForm1::SetReviewButton(bool available, const std::string& hint) {
+    // Without mistakes to review the button stays enabled, so that the keyboard reaches it and a
+    // press says why there is nothing to review; its caption takes the disabled texts' grey.
+    QPalette palette;
+    if (!available) {
+        palette = Button3->palette();
+        for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, QPalette::ButtonText,
+                             palette.color(QPalette::Disabled, QPalette::ButtonText));
+        }
+    }
+    Button3->setPalette(palette);  // an empty palette: the application's again
+    // The hint tells what the button does or why there is nothing to do, also to a screen reader.
     Button3->setToolTip(QString::fromStdString(hint));
     Button3->setAccessibleDescription(QString::fromStdString(hint));
 }

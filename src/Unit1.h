@@ -24,7 +24,8 @@ public:
     void Show() override { ShowWindow(); }
     void Hide() override { hide(); }
     void SetCaption(const std::string& caption) override { SetCaptionText(caption); }
-    void SetReviewButton(bool enabled, const std::string& hint) override;
+    void FocusFirstControl() override { FocusFirstInTabOrder(); }
+    void SetReviewButton(bool available, const std::string& hint) override;
     void SetVersionText(const std::string& text) override;
 
 protected:

@@ -7,6 +7,7 @@
 #include "engine/NumberText.h"
 #include "flows/SpokenTexts.h"
 #include "ui/Announcement.h"
+#include "ui/AnswerMarkView.h"
 #include "ui/GuardApplication.h"
 
 TForm3* Form3 = nullptr;
@@ -16,7 +17,7 @@ TForm3::TForm3(QuestionFlow& flow) : flow_(flow) {
     TimePanel->setVisible(false);
     FinishDesign();
 
-    announcement_ = new Announcement(this);
+    announcer_ = new Announcer(this);
 
     rows_ = {Row{Panel1, Mark1, Label1, RadioButton1, Image1},
              Row{Panel2, Mark2, Label2, RadioButton2, Image2},
@@ -44,43 +45,87 @@ const TForm3::Row& TForm3::RowAt(int row) const {
     return rows_[static_cast<std::size_t>(row - 1)];
 }
 
-QLabel* TForm3::AnswerMarkLabel(int row) const { return RowAt(row).mark; }
+AnswerMarkView* TForm3::MarkView(int row) const { return RowAt(row).mark; }
 ClickLabel* TForm3::AnswerLabel(int row) const { return RowAt(row).label; }
 AnswerRadioButton* TForm3::AnswerRadio(int row) const { return RowAt(row).radio; }
 QWidget* TForm3::Image(int row) const { return RowAt(row).image; }
 
 void TForm3::keyPressEvent(QKeyEvent* event) {
-    // Keys 1 to 3 (main or keypad) act as a click on that answer row.
+    // Keys 1 to 3 (main or keypad) choose that answer row.
     const int row = event->key() - Qt::Key_0;
     if (row >= 1 && row <= kAnswerRows) {
-        GuardApplication::RunGuarded([this, row] { flow_.AnswerRowClick(row); });
-        // The focus follows the key to the row's radio button, so a screen reader reads the row
-        // and whether it is now chosen.
-        if (AnswerRadio(row)->isEnabled()) AnswerRadio(row)->setFocus(Qt::ShortcutFocusReason);
+        GuardApplication::RunGuarded([this, row] { flow_.AnswerRowKey(row); });
         return;
     }
     switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down: {
+            // On an answer the arrows choose the row above or below; elsewhere they do as usual.
+            const int step = event->key() == Qt::Key_Up ? -1 : 1;
+            bool taken = false;
+            GuardApplication::RunGuarded([&] { taken = flow_.AnswerRowStep(step); });
+            if (taken) return;
+            break;
+        }
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            // Enter does what "Дальше" does, unless another button has the focus.
-            if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button != nullptr) {
-                button->click();
-            } else {
+            // Enter does what "Дальше" does, unless another button has the focus (ProgramWindow
+            // presses that one).
+            if (qobject_cast<QPushButton*>(focusWidget()) == nullptr) {
                 Button1->click();  // nothing while it is disabled
+                return;
             }
-            return;
+            break;
         case Qt::Key_F2:
             GuardApplication::RunGuarded([this] { flow_.SayTime(); });
             return;
         default:
-            ProgramWindow::keyPressEvent(event);
+            break;
     }
+    ProgramWindow::keyPressEvent(event);
 }
 
-void TForm3::Hide() {
-    hide();
-    // Opened again, the screen starts at its first answer, not on the button that closed it.
-    if (QWidget* focus = focusWidget(); focus != nullptr) focus->clearFocus();
+void TForm3::SetDescription(const std::string& text) {
+    setAccessibleDescription(QString::fromStdString(text));
+}
+
+QWidget* TForm3::ControlWidget(QuestionControl control) const {
+    switch (control) {
+        case QuestionControl::Answer1:
+        case QuestionControl::Answer2:
+        case QuestionControl::Answer3:
+            return AnswerRadio(AnswerRowOf(control));
+        case QuestionControl::Menu:
+            return Button3;
+        case QuestionControl::Back:
+            return Button2;
+        case QuestionControl::Next:
+            return Button1;
+        case QuestionControl::Window:
+            break;
+    }
+    return const_cast<TForm3*>(this);
+}
+
+QuestionControl TForm3::FocusedControl() const {
+    const QWidget* focus = focusWidget();
+    for (QuestionControl control :
+         {QuestionControl::Answer1, QuestionControl::Answer2, QuestionControl::Answer3,
+          QuestionControl::Menu, QuestionControl::Back, QuestionControl::Next}) {
+        if (focus != nullptr && ControlWidget(control) == focus) return control;
+    }
+    return QuestionControl::Window;
+}
+
+bool TForm3::ControlEnabled(QuestionControl control) const {
+    return ControlWidget(control)->isEnabled();
+}
+
+void TForm3::FocusControl(QuestionControl control) { FocusVisibly(ControlWidget(control)); }
+
+void TForm3::SetControlEnabled(QWidget* control, bool enabled) {
+    if (!enabled && focusWidget() == control) setFocus(Qt::OtherFocusReason);
+    control->setEnabled(enabled);
 }
 
 void TForm3::PrepareRun(RunKind kind) {
@@ -123,11 +168,7 @@ bool TForm3::AnswerChecked(int row) const { return RowAt(row).radio->isChecked()
 void TForm3::SetAnswerChecked(int row, bool checked) { RowAt(row).radio->setChecked(checked); }
 
 void TForm3::SetAnswerEnabled(int row, bool enabled) {
-    AnswerRadioButton* radio = RowAt(row).radio;
-    // Qt would pass the focus of a disabled radio button on along the tab chain, past the other
-    // rows to "В меню", where Enter would leave the run: "Дальше" takes it instead.
-    if (!enabled && focusWidget() == radio) Button1->setFocus(Qt::OtherFocusReason);
-    radio->setEnabled(enabled);
+    SetControlEnabled(RowAt(row).radio, enabled);
 }
 
 void TForm3::SetOverlayVisible(int row, bool visible) { RowAt(row).image->setVisible(visible); }
@@ -141,31 +182,6 @@ void TForm3::SetStatusText(const std::string& text) {
     TimePanel->setText(QString::fromStdString(text));
 }
 
-void TForm3::SetAnswerMark(int row, AnswerMark mark) {
-    QLabel* label = RowAt(row).mark;
-    label->setText(mark == AnswerMark::Right   ? QStringLiteral("✓")
-                   : mark == AnswerMark::Wrong ? QStringLiteral("✗")
-                                               : QString());
-    label->setAccessibleName(mark == AnswerMark::Right ? QStringLiteral("верный ответ")
-                             : mark == AnswerMark::Wrong ? QStringLiteral("неверный ответ")
-                                                         : QString());
-}
+void TForm3::SetAnswerMark(int row, AnswerMark mark) { RowAt(row).mark->SetMark(mark); }
 
-void TForm3::Announce(const std::string& text) {
-    const QString words = QString::fromStdString(text);
-    // Only the latest text is kept, on the widget that said it.
-    if (described_ != nullptr) described_->setAccessibleDescription(QString());
-    described_ = nullptr;
-    if (isActiveWindow()) {
-        announcement_->Say(words);
-        return;
-    }
-    // A window just shown gets the focus later, and a screen reader then reads the focused
-    // control with its description: the text goes there, on the first answer if nothing has the
-    // focus yet. A notification shown now would be cut short by the window's activation.
-    if (focusWidget() == nullptr && RadioButton1->isEnabled()) {
-        RadioButton1->setFocus(Qt::OtherFocusReason);
-    }
-    described_ = focusWidget() != nullptr ? focusWidget() : this;
-    described_->setAccessibleDescription(words);
-}
+void TForm3::Announce(const std::string& text) { announcer_->Say(QString::fromStdString(text)); }

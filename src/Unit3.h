@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QPointer>
 #include <array>
 
 #include "engine/Protocol.h"
@@ -10,19 +9,21 @@
 #include "ui/ProgramWindow.h"
 #include "ui_Unit3.h"
 
-class Announcement;
+class Announcer;
+class AnswerMarkView;
 
 // The question screen: one question with three answer rows, Next, Back and Menu, the position
 // text and, during an exam, the status panel with the time left and the errors. The quiz engine
 // fills it through the QuestionScreen interface; its handlers forward clicks and keys to the
-// question screen's flow.
+// question screen's flow. Keys: 1 to 3 and Up/Down on an answer choose a row, Enter presses the
+// focused button or else "Дальше", F2 says the time left.
 class TForm3 : public ProgramWindow, public Ui::TForm3, public QuestionWindow {
     Q_OBJECT
 
 public:
     explicit TForm3(QuestionFlow& flow);
 
-    // A click on an answer row's text or radio button, or its number key.
+    // A click on an answer row's text or radio button.
     void Label1Click() { flow_.AnswerRowClick(1); }
     void Label2Click() { flow_.AnswerRowClick(2); }
     void Label3Click() { flow_.AnswerRowClick(3); }
@@ -31,7 +32,7 @@ public:
     void Button3Click() { flow_.MenuClick(); }  // "В меню"
 
     // Rows 1 to 3.
-    QLabel* AnswerMarkLabel(int row) const;
+    AnswerMarkView* MarkView(int row) const;
     ClickLabel* AnswerLabel(int row) const;
     AnswerRadioButton* AnswerRadio(int row) const;
     QWidget* Image(int row) const;
@@ -39,8 +40,12 @@ public:
     // --- QuestionWindow ---
     bool Visible() const override { return !isHidden(); }
     void Show() override { ShowWindow(); }
-    void Hide() override;
+    void Hide() override { hide(); }
     void SetCaption(const std::string& caption) override { SetCaptionText(caption); }
+    void SetDescription(const std::string& text) override;
+    QuestionControl FocusedControl() const override;
+    bool ControlEnabled(QuestionControl control) const override;
+    void FocusControl(QuestionControl control) override;
     void PrepareRun(RunKind kind) override;
     void SetQuestionText(const std::string& text) override;
     void SetAnswerText(int row, const std::string& text) override;
@@ -50,8 +55,8 @@ public:
     void SetAnswerChecked(int row, bool checked) override;
     void SetAnswerEnabled(int row, bool enabled) override;
     void SetOverlayVisible(int row, bool visible) override;
-    void SetNextEnabled(bool enabled) override { Button1->setEnabled(enabled); }
-    void SetBackEnabled(bool enabled) override { Button2->setEnabled(enabled); }
+    void SetNextEnabled(bool enabled) override { SetControlEnabled(Button1, enabled); }
+    void SetBackEnabled(bool enabled) override { SetControlEnabled(Button2, enabled); }
     void SetPositionText(const std::string& text) override;
     void SetStatusText(const std::string& text) override;
     bool StatusPanelVisible() const override { return !TimePanel->isHidden(); }
@@ -64,19 +69,22 @@ protected:
 private:
     struct Row {
         QFrame* panel;
-        QLabel* mark;
+        AnswerMarkView* mark;
         ClickLabel* label;
         AnswerRadioButton* radio;
         QWidget* image;
     };
     const Row& RowAt(int row) const;
+    // The widget of a control; the window itself for QuestionControl::Window.
+    QWidget* ControlWidget(QuestionControl control) const;
+    // Enables or disables a control. Qt would pass the focus of a control it disables on along
+    // the Tab chain, past the answers to "В меню", where one more Enter would leave the run: the
+    // focus waits on the window instead, for the flows to place it.
+    void SetControlEnabled(QWidget* control, bool enabled);
 
     QuestionFlow& flow_;
     std::array<Row, kAnswerRows> rows_{};
-    // Says the announcements while the window is active.
-    Announcement* announcement_ = nullptr;
-    // The widget whose description holds the text announced before the window was active.
-    QPointer<QWidget> described_;
+    Announcer* announcer_ = nullptr;
 };
 
 extern TForm3* Form3;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Unit4.h"
 
+#include <QKeyEvent>
+
 #include "engine/Errors.h"
 #include "engine/NumberText.h"
 #include "ui/GuardApplication.h"
@@ -23,4 +25,12 @@ QCheckBox* TForm4::TopicBox(int topic) const {
     if (topic < 1 || topic > kTopicCount)
         throw RangeError("Нет темы с номером " + DecimalText(topic));
     return TopicBoxes()[static_cast<std::size_t>(topic - 1)];
+}
+
+void TForm4::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        Button2->click();
+        return;
+    }
+    ProgramWindow::keyPressEvent(event);
 }

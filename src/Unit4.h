@@ -10,7 +10,8 @@
 #include "ui_Unit4.h"
 
 // The topic selection: "Все темы" or any of the six topics, then a study run over all their
-// questions in random order. Its handlers forward to the topic screen's flow.
+// questions in random order. Its handlers forward to the topic screen's flow; Esc does what
+// "Назад" does.
 class TForm4 : public ProgramWindow, public Ui::TForm4, public TopicScreenView {
     Q_OBJECT
 
@@ -28,11 +29,15 @@ public:
     void Show() override { ShowWindow(); }
     void Hide() override { hide(); }
     void SetCaption(const std::string& caption) override { SetCaptionText(caption); }
+    void FocusFirstControl() override { FocusFirstInTabOrder(); }
     bool AllTopicsTicked() const override { return CheckBox0->isChecked(); }
     void SetAllTopicsTicked(bool ticked) override { CheckBox0->setChecked(ticked); }
     bool TopicTicked(int topic) const override { return TopicBox(topic)->isChecked(); }
     void SetTopicTicked(int topic, bool ticked) override { TopicBox(topic)->setChecked(ticked); }
     void SetTopicEnabled(int topic, bool enabled) override { TopicBox(topic)->setEnabled(enabled); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QCheckBox* TopicBox(int topic) const;

@@ -5,6 +5,7 @@
 #include <QFrame>
 
 #include "ui/Announcement.h"
+#include "ui/AnswerMarkView.h"
 #include "ui/AnswerRadioButton.h"
 #include "ui/ProgramWindow.h"
 
@@ -48,6 +49,9 @@ QAccessibleInterface* GuardAccessibleFactory(const QString& className, QObject* 
     // the first class of the object that Qt's own interfaces do not already cover.
     if (className == QLatin1String("AnswerRadioButton")) {
         return new AnswerRadioAccessible(static_cast<AnswerRadioButton*>(object));
+    }
+    if (className == QLatin1String("AnswerMarkView")) {
+        return new QAccessibleWidget(static_cast<AnswerMarkView*>(object), QAccessible::Graphic);
     }
     if (className == QLatin1String("Announcement")) {
         return new QAccessibleWidget(static_cast<Announcement*>(object), QAccessible::Notification);

@@ -2,6 +2,7 @@
 #include "ui/Announcement.h"
 
 #include <QEvent>
+#include <utility>
 
 Announcement::Announcement(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Announcement"));
@@ -10,16 +11,46 @@ Announcement::Announcement(QWidget* parent) : QWidget(parent) {
     // Nothing to see: it has no size and paints nothing.
     setGeometry(0, 0, 0, 0);
     hide();
-    parent->installEventFilter(this);
-}
-
-bool Announcement::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == parentWidget() && event->type() == QEvent::Hide) hide();
-    return QWidget::eventFilter(watched, event);
 }
 
 void Announcement::Say(const QString& text) {
     hide();
     setAccessibleName(text);
     show();
+}
+
+Announcer::Announcer(QWidget* window) : QObject(window), window_(window) {
+    for (Announcement*& announcement : ring_) announcement = new Announcement(window);
+    window->installEventFilter(this);
+}
+
+void Announcer::Say(const QString& text) {
+    if (window_->isHidden()) return;
+    if (!window_->isActiveWindow()) {
+        held_ << text;
+        return;
+    }
+    ring_[next_]->Say(text);
+    next_ = (next_ + 1) % kRingSize;
+}
+
+void Announcer::SayHeld() {
+    if (!window_->isActiveWindow()) return;
+    const QStringList held = std::exchange(held_, {});
+    for (const QString& text : held) Say(text);
+}
+
+bool Announcer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_) {
+        if (event->type() == QEvent::Hide) {
+            // Shown again with the window, a notification would repeat its sentence.
+            for (Announcement* announcement : ring_) announcement->hide();
+            held_.clear();
+        } else if (event->type() == QEvent::WindowActivate && !held_.isEmpty()) {
+            // The activation gives the focus to the window's control after this event: the
+            // sentences follow that, so that the reading of the focus does not cut them short.
+            QMetaObject::invokeMethod(this, &Announcer::SayHeld, Qt::QueuedConnection);
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }

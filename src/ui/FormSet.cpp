@@ -7,7 +7,7 @@
 #include "Unit4.h"
 #include "ui/TickTimer.h"
 
-FormSet::FormSet(MessageBoxes& boxes) : flows_(*this, boxes) {
+FormSet::FormSet(MessageBoxes& boxes) : flows_(*this, boxes, loop_) {
     form1_ = std::make_unique<TForm1>(flows_.mainMenu);
     Form1 = form1_.get();
     form3_ = std::make_unique<TForm3>(flows_.question);

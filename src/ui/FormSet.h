@@ -5,6 +5,7 @@
 
 #include "flows/Forms.h"
 #include "flows/ScreenFlows.h"
+#include "ui/QtEventLoop.h"
 
 class TForm1;
 class TForm2;
@@ -14,7 +15,8 @@ class TickTimer;
 
 // The program's four forms with their screen flows, published through the global instances of
 // their units. The question screen is made before the engine, which is given it; the engine's
-// Timer1 is driven by a real timer. Everything lives until the set is destroyed.
+// Timer1 is driven by a real timer, and what the flows post waits in Qt's event loop.
+// Everything lives until the set is destroyed.
 class FormSet final : public Forms {
 public:
     explicit FormSet(MessageBoxes& boxes);
@@ -31,6 +33,7 @@ public:
     TopicScreenView& Topics() override;
 
 private:
+    QtEventLoop loop_;
     ScreenFlows flows_;
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TForm3> form3_;

@@ -3,14 +3,30 @@
 
 #include <QApplication>
 
+#include "ui/ProgramWindow.h"
+
+namespace {
+
+// The program window on screen; none while the program starts or ends. The active window would
+// not do: with the program in the background there is none, and right after a change of windows
+// (the main menu back at an exam's time-out) it may still be the window that has gone.
+QWidget* VisibleProgramWindow() {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<ProgramWindow*>(window) != nullptr && window->isVisible()) return window;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 std::unique_ptr<QMessageBox> ModalMessageBoxes::Build(QMessageBox::Icon icon,
                                                       const QString& caption, const QString& text) {
-    // Parented to the window in front, so the box stays above it and blocks it. A box without a
-    // caption gets a blank one: the platform would fill an empty title with the program's
-    // Latin file name.
+    // Owned by the program window on screen, so the box stays above it, and modal to the whole
+    // program. A box without a caption gets a blank one: the platform would fill an empty title
+    // with the program's Latin file name.
     const QString title = caption.isEmpty() ? QStringLiteral(" ") : caption;
-    auto box = std::make_unique<QMessageBox>(icon, title, text, QMessageBox::Ok,
-                                             QApplication::activeWindow());
+    auto box =
+        std::make_unique<QMessageBox>(icon, title, text, QMessageBox::Ok, VisibleProgramWindow());
     box->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::ApplicationModal);
     return box;

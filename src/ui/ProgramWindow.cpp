@@ -3,10 +3,13 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 
 #include "ui/FontChoice.h"
+#include "ui/QuietToolTip.h"
 
 namespace {
 
@@ -22,6 +25,7 @@ ProgramWindow::ProgramWindow(QWidget* parent)
 
 void ProgramWindow::FinishDesign() {
     FontChoice::Apply(*this);
+    QuietToolTip::Install(*this);
     setFixedSize(size());
 }
 
@@ -42,6 +46,26 @@ void ProgramWindow::SetClientHeight(int height) {
     setFixedHeight(height);
     // A window on screen is resized in place; a hidden one is placed when shown.
     if (isVisible()) setGeometry(QRect(corner, size()));
+}
+
+void ProgramWindow::FocusVisibly(QWidget* widget) {
+    // The style draws the frame while the window carries this attribute; it stays set, as after
+    // a Tab.
+    setAttribute(Qt::WA_KeyboardFocusChange);
+    widget->setFocus(Qt::OtherFocusReason);
+    widget->update();
+}
+
+void ProgramWindow::FocusFirstInTabOrder() {
+    for (QWidget* widget = nextInFocusChain(); widget != this;
+         widget = widget->nextInFocusChain()) {
+        if ((widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled() &&
+            widget->isVisibleTo(this)) {
+            FocusVisibly(widget);
+            return;
+        }
+    }
+    FocusVisibly(this);
 }
 
 void ProgramWindow::setVisible(bool visible) {
@@ -74,4 +98,16 @@ QPoint ProgramWindow::CentredPlace() const {
 void ProgramWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     QCoreApplication::exit(0);
+}
+
+void ProgramWindow::keyPressEvent(QKeyEvent* event) {
+    // A push button outside a dialog ignores Enter; here it presses the button with the focus, so
+    // that a keyboard user need not know that only Space does.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button != nullptr) {
+            button->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }

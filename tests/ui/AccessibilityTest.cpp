@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader gets from the windows through Qt's accessibility interfaces: the tree of
-// each window (roles, names, states, text), message boxes as alerts, and the events that carry
-// what the question screen says after each step.
+// each window (roles, names, states, descriptions, text), message boxes as alerts, and the events
+// that carry what the question screen says after each step, in the order they come.
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -19,11 +19,18 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
+#include "engine/NumberText.h"
+#include "flows/ProgramTexts.h"
 #include "flows/SpokenTexts.h"
 #include "ui/Announcement.h"
+#include "ui/AnswerMarkView.h"
 #include "ui/ModalMessageBoxes.h"
 
 namespace {
+
+QAccessibleInterface* Face(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+}
 
 // An accessibility event as a screen reader would read it when it arrives.
 struct Heard {
@@ -32,6 +39,7 @@ struct Heard {
     QString name;
     QString description;
     QAccessible::State changed;
+    bool questionScreenActive;  // the question screen was the active window then
 };
 std::vector<Heard> heard;
 
@@ -43,21 +51,37 @@ void Record(QAccessibleEvent* event) {
     }
     heard.push_back({event->type(), event->object(),
                      face != nullptr ? face->text(QAccessible::Name) : QString(),
-                     face != nullptr ? face->text(QAccessible::Description) : QString(), changed});
+                     face != nullptr ? face->text(QAccessible::Description) : QString(), changed,
+                     Form3 != nullptr && Form3->isActiveWindow()});
+}
+
+// The first event of the type from the object (any object if null), with that name if one is
+// given; heard.end() if none came.
+std::vector<Heard>::const_iterator FirstHeard(QAccessible::Event type, const QObject* object,
+                                              const QString& name = {}) {
+    return std::find_if(heard.cbegin(), heard.cend(), [&](const Heard& each) {
+        return each.type == type && (object == nullptr || each.object == object) &&
+               (name.isNull() || each.name == name);
+    });
 }
 
 // Whether an event of the type came from the object, and, if a name is given, with that name.
 bool HeardFrom(QAccessible::Event type, const QObject* object, const QString& name = {}) {
-    for (const Heard& each : heard) {
-        if (each.type == type && each.object == object && (name.isNull() || each.name == name)) {
-            return true;
-        }
-    }
-    return false;
+    return FirstHeard(type, object, name) != heard.cend();
 }
 
-QAccessibleInterface* Face(QObject* object) {
-    return QAccessible::queryAccessibleInterface(object);
+// Whether a notification was heard shown with the words, and one of the question screen's
+// notifications still carries them for a screen reader that asks for them now.
+bool Announced(const QString& words) {
+    const auto shown = FirstHeard(QAccessible::ObjectShow, nullptr, words);
+    if (shown == heard.cend() || qobject_cast<Announcement*>(shown->object) == nullptr) {
+        return false;
+    }
+    const auto notifications = Form3->findChildren<Announcement*>();
+    return std::any_of(notifications.begin(), notifications.end(), [&](Announcement* each) {
+        return each->isVisible() && each->size().isEmpty() && each->accessibleName() == words &&
+               Face(each)->role() == QAccessible::Notification;
+    });
 }
 
 // Every interface below the root, depth first.
@@ -70,6 +94,21 @@ void Collect(QAccessibleInterface* face, std::vector<QAccessibleInterface*>& all
 }
 
 QString AnswerText(int row) { return Form3->AnswerLabel(row)->text(); }
+// The question on screen in words, with its answers and the selected one.
+QString QuestionSaid(int ordinal) {
+    std::array<std::string, kAnswerRows> answers;
+    int selected = 0;
+    for (int row = 1; row <= kAnswerRows; ++row) {
+        answers[std::size_t(row - 1)] = AnswerText(row).toStdString();
+        if (Form3->AnswerChecked(row)) selected = row;
+    }
+    return Q(QuestionAnnouncement(ordinal, Form2->DataMemoB.Count(),
+                                  Form3->Label0->text().toStdString(), answers, selected));
+}
+QString ExamStartSaid() {
+    return Q(RunAnnouncement(kExamRunName, Form2->DataMemoB.Count(), kExamMinutes)) + ' ' +
+           QuestionSaid(1);
+}
 int WrongRow() { return Program::RightRow() % 3 + 1; }
 
 }  // namespace
@@ -95,8 +134,10 @@ private slots:
     void messageBoxesAreAlerts();
     void eachStepIsAnnounced_data();
     void eachStepIsAnnounced();
-    void theFirstQuestionIsReadWithTheFocus();
-    void aNumberKeyChoosesAndFocusesItsRow();
+    void aRunIsSaidOnceItsWindowIsActiveAfterItsFocus();
+    void wordsSaidFasterThanSpeechAreAllKept();
+    void aNumberKeyOrArrowChoosesAndFocusesItsRow_data();
+    void aNumberKeyOrArrowChoosesAndFocusesItsRow();
 };
 
 void AccessibilityTest::eachWindowIsAFrameOfNamedControls_data() {
@@ -166,6 +207,15 @@ void AccessibilityTest::theQuestionScreenReadsAsItShows() {
         QCOMPARE(panel->role(), QAccessible::Grouping);
         QCOMPARE(panel->parent()->object(), root->object());
     }
+    // The keys are said once, as the window's description; no control repeats a key hint after
+    // its name at every focus.
+    QCOMPARE(root->text(QAccessible::Description), QString::fromUtf8(kQuestionKeys));
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             Form3->AnswerRadio(1), Form3->AnswerRadio(2), Form3->AnswerRadio(3), Form3->Button1,
+             Form3->Button2, Form3->Button3}) {
+        QVERIFY2(Face(control)->text(QAccessible::Description).isEmpty(),
+                 qPrintable(control->objectName()));
+    }
     // Pressing a radio button through the screen reader chooses the row.
     Face(Form3->AnswerRadio(3))
         ->actionInterface()
@@ -177,6 +227,20 @@ void AccessibilityTest::theQuestionScreenReadsAsItShows() {
     QVERIFY(!Form3->TimePanel->text().isEmpty());
     QCOMPARE(Face(Form3->TimePanel)->text(QAccessible::Name), Form3->TimePanel->text());
     QVERIFY(HeardFrom(QAccessible::NameChanged, Form3->TimePanel));
+
+    // After the check the marks are graphics named by what they mark.
+    const int right = Program::RightRow();
+    if (right == 3) Program::Key(Form3, Qt::Key_1);
+    Program::Key(Form3, Qt::Key_Return);
+    const int wrong = right == 3 ? 1 : 3;
+    for (int row = 1; row <= kAnswerRows; ++row) {
+        QAccessibleInterface* mark = Face(Form3->MarkView(row));
+        QCOMPARE(mark->role(), QAccessible::Graphic);
+        QCOMPARE(mark->state().invisible, row != right && row != wrong);
+        QCOMPARE(mark->text(QAccessible::Name), row == right ? QStringLiteral("верный ответ")
+                                                : row == wrong ? QStringLiteral("неверный ответ")
+                                                               : QString());
+    }
 }
 
 void AccessibilityTest::messageBoxesAreAlerts_data() {
@@ -224,9 +288,7 @@ void AccessibilityTest::eachStepIsAnnounced_data() {
     QTest::newRow("next question") << Step([check](Program& p) {
         check(false)(p);
         Program::Key(Form3, Qt::Key_Return);
-    }) << Said([] {
-        return Q(QuestionAnnouncement(2, kExamQuestionCount, Form3->Label0->text().toStdString()));
-    });
+    }) << Said([] { return QuestionSaid(2); });
     QTest::newRow("whole minute") << Step([](Program& p) {
         for (int tick = 0; tick < 60; ++tick) p.Tick();
     }) << Said([] { return QStringLiteral("Осталось 9 мин. Ошибок: 0."); });
@@ -249,54 +311,107 @@ void AccessibilityTest::eachStepIsAnnounced() {
     program->HoldTheClock();
     Program::Open(3);
     QVERIFY(QTest::qWaitForWindowActive(Form3));
+    QTRY_VERIFY(Announced(ExamStartSaid()));
     heard.clear();
     step(*program);
     const QString words = said();
     QVERIFY(!words.isEmpty());
     // The words are shown as a notification, which nobody sees.
-    auto* announcement = Form3->findChild<Announcement*>();
-    QVERIFY(announcement != nullptr);
-    QCOMPARE(Face(announcement)->role(), QAccessible::Notification);
-    QVERIFY2(HeardFrom(QAccessible::ObjectShow, announcement, words), qPrintable(words));
-    QVERIFY(announcement->isVisible());
-    QVERIFY(announcement->size().isEmpty());
+    QVERIFY2(Announced(words), qPrintable(words));
     // No control keeps them as its description, to be read again when it gets the focus.
     for (QWidget* widget : Form3->findChildren<QWidget*>()) {
         QVERIFY(Face(widget)->text(QAccessible::Description) != words);
     }
 }
 
-void AccessibilityTest::theFirstQuestionIsReadWithTheFocus() {
-    // The question screen opens inactive; the screen reader reads what gets the focus once it is
-    // active, with its description.
-    Program::Open(3);
-    const QString words =
-        Q(QuestionAnnouncement(1, kExamQuestionCount, Form3->Label0->text().toStdString()));
+void AccessibilityTest::aRunIsSaidOnceItsWindowIsActiveAfterItsFocus() {
+    // The question screen opens inactive, and its activation has a screen reader read the
+    // window and the focused control, cutting short whatever it was saying: the run's words
+    // wait for that.
+    Program::Click(Form1->Button2);
     QCOMPARE(Form3->focusWidget(), Form3->AnswerRadio(1));
-    QCOMPARE(Face(Form3->AnswerRadio(1))->text(QAccessible::Description), words);
     QVERIFY(QTest::qWaitForWindowActive(Form3));
-    // The next words go to the notification, and the first answer drops the question.
-    Program::Key(Form3, Qt::Key_F2);
-    QCOMPARE(Face(Form3->AnswerRadio(1))->text(QAccessible::Description),
-             Form3->AnswerRadio(1)->toolTip());
-    auto* announcement = Form3->findChild<Announcement*>();
-    QVERIFY(HeardFrom(QAccessible::ObjectShow, announcement));
+    const QString words = ExamStartSaid();
+    QTRY_VERIFY(Announced(words));
+    const auto said = FirstHeard(QAccessible::ObjectShow, nullptr, words);
+    QVERIFY(said->questionScreenActive);
+    const auto focused = FirstHeard(QAccessible::Focus, Form3->AnswerRadio(1));
+    QVERIFY(focused != heard.cend());
+    QVERIFY2(focused < said, "the run's words came before the focus, which cuts them short");
+    for (auto later = said; later != heard.cend(); ++later) {
+        QVERIFY2(later->type != QAccessible::Focus, "a focus after the words cut them short");
+    }
+    // The words are said once, as a notification: no control keeps them as its description.
+    for (QWidget* widget : Form3->findChildren<QWidget*>()) {
+        QVERIFY(!Face(widget)->text(QAccessible::Description).contains(words));
+    }
     // The next run does not hear the last run's words again when its window is shown.
     Program::Click(Form3->Button3);
-    QVERIFY(announcement->isHidden());
+    for (Announcement* each : Form3->findChildren<Announcement*>()) QVERIFY(each->isHidden());
     heard.clear();
     Program::Click(Form1->Button2);
-    QVERIFY(!HeardFrom(QAccessible::ObjectShow, announcement));
+    QVERIFY(QTest::qWaitForWindowActive(Form3));
+    QTRY_VERIFY(Announced(ExamStartSaid()));
+    // Only the new run's words.
+    int shown = 0;
+    for (const Heard& each : heard)
+        shown += each.type == QAccessible::ObjectShow &&
+                 qobject_cast<Announcement*>(each.object) != nullptr;
+    QCOMPARE(shown, 1);
     // It starts at the first answer again, not on "В меню", which closed it.
     QCOMPARE(Form3->focusWidget(), Form3->AnswerRadio(1));
 }
 
-void AccessibilityTest::aNumberKeyChoosesAndFocusesItsRow() {
+void AccessibilityTest::wordsSaidFasterThanSpeechAreAllKept() {
+    // A screen reader asks for a notification's words only after it hears that it was shown:
+    // every sentence said in a quick run of keys must still be there to read.
+    program->HoldTheClock();
     Program::Open(3);
-    for (int row : {2, 3, 1}) {
+    QVERIFY(QTest::qWaitForWindowActive(Form3));
+    QTRY_VERIFY(Announced(ExamStartSaid()));
+    QStringList said;
+    Program::Key(Form3, static_cast<Qt::Key>(Qt::Key_0 + WrongRow()));
+    const int right = Program::RightRow();
+    const QString check = Q(CheckAnnouncement(false, right, AnswerText(right).toStdString()));
+    // Enter, Enter and F2 in one turn of the event loop: check, next question, time left.
+    Program::Key(Form3, Qt::Key_Return);
+    Program::Key(Form3, Qt::Key_Return);
+    Program::Key(Form3, Qt::Key_F2);
+    said << check << QuestionSaid(2) << QStringLiteral("Осталось 10 мин. Ошибок: 1.");
+    for (const QString& words : said) QVERIFY2(Announced(words), qPrintable(words));
+    // One notification for each.
+    QSet<QObject*> notifications;
+    for (const QString& words : said) {
+        notifications.insert(FirstHeard(QAccessible::ObjectShow, nullptr, words)->object);
+    }
+    QCOMPARE(notifications.size(), said.size());
+}
+
+void AccessibilityTest::aNumberKeyOrArrowChoosesAndFocusesItsRow_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QList<int>>("rows");  // the row chosen after each key
+    QTest::newRow("number keys") << QList<int>{Qt::Key_2, Qt::Key_3, Qt::Key_1}
+                                 << QList<int>{2, 3, 1};
+    QTest::newRow("Down, round the end")
+        << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down} << QList<int>{2, 3, 1};
+    QTest::newRow("Up, round the start")
+        << QList<int>{Qt::Key_Up, Qt::Key_Up, Qt::Key_Up} << QList<int>{3, 2, 1};
+}
+
+void AccessibilityTest::aNumberKeyOrArrowChoosesAndFocusesItsRow() {
+    QFETCH(QList<int>, keys);
+    QFETCH(QList<int>, rows);
+    Program::Open(3);
+    QVERIFY(QTest::qWaitForWindowActive(Form3));
+    QCOMPARE(Form3->focusWidget(), Form3->AnswerRadio(1));
+    for (qsizetype step = 0; step < keys.size(); ++step) {
+        const int row = rows[step];
         heard.clear();
-        Program::Key(Form3, static_cast<Qt::Key>(Qt::Key_0 + row));
+        Program::Key(Form3, static_cast<Qt::Key>(keys[step]));
         QCOMPARE(Form3->focusWidget(), Form3->AnswerRadio(row));
+        for (int each = 1; each <= kAnswerRows; ++each) {
+            QCOMPARE(Form3->AnswerChecked(each), each == row);
+        }
         QVERIFY(HeardFrom(QAccessible::Focus, Form3->AnswerRadio(row)));
         const auto checked = std::find_if(heard.begin(), heard.end(), [row](const Heard& each) {
             return each.type == QAccessible::StateChanged &&

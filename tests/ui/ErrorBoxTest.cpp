@@ -134,9 +134,14 @@ void ErrorBoxTest::aBrokenRecordShownByAClickIsReportedAndTheProgramGoesOn() {
 
     Program::Click(Form3->Button3);
     QVERIFY(Form1->isVisible());
+    // The exam draws from the whole bank, the broken record too: a fixed seed keeps it from
+    // being the first question, which would rightly report it again.
+    Form2->Random.Seed(1);
     Program::Click(Form1->Button2);
     QVERIFY(Form3->isVisible());
-    QCOMPARE(program->boxes.shown.size(), std::size_t(1));
+    QString boxes;
+    for (const auto& shown : program->boxes.shown) boxes += Q(shown.text) + QLatin1Char('|');
+    QVERIFY2(program->boxes.shown.size() == 1, qPrintable(boxes));
 }
 
 void ErrorBoxTest::aBrokenClockTextIsReportedByTheTick() {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// "Работа над ошибками" through the windows: the main menu's third button, disabled until a wrong
-// check, and the study run over the questions answered wrong.
+// "Работа над ошибками" through the windows: the main menu's third button, which looks inactive
+// and explains itself until a wrong check, and the study run over the questions answered wrong.
 #include <QTest>
 #include <set>
 
@@ -10,29 +10,95 @@
 #include "Unit3.h"
 #include "flows/ProgramTexts.h"
 
+namespace {
+// How far inside a push button its caption is looked for, clear of the button's outline.
+constexpr int kCaptionInset = 4;
+}  // namespace
+
 class MistakesReviewTest : public ProgramTest {
     Q_OBJECT
 
 private slots:
     void theButtonStandsBelowExamAndFollowsTheMistakes();
+    void withoutMistakesAPressSaysWhyThereIsNothingToReview_data();
+    void withoutMistakesAPressSaysWhyThereIsNothingToReview();
     void theReviewAfterAnExamHasExactlyItsWrongAnswers_data();
     void theReviewAfterAnExamHasExactlyItsWrongAnswers();
 };
 
+namespace {
+
+// The darkest pixel of the button's caption, inside its outline.
+QColor CaptionInk(QPushButton* button) {
+    const QImage image = button->grab().toImage();
+    const QRect caption =
+        button->rect().adjusted(kCaptionInset, kCaptionInset, -kCaptionInset, -kCaptionInset);
+    QColor darkest = Qt::white;
+    for (int y = caption.top(); y <= caption.bottom(); ++y) {
+        for (int x = caption.left(); x <= caption.right(); ++x) {
+            if (qGray(image.pixel(x, y)) < qGray(darkest.rgb())) darkest = image.pixelColor(x, y);
+        }
+    }
+    return darkest;
+}
+
+}  // namespace
+
 void MistakesReviewTest::theButtonStandsBelowExamAndFollowsTheMistakes() {
-    QCOMPARE(Form1->Button3->text(), QStringLiteral("Работа над ошибками"));
-    QCOMPARE(Form1->Button3->geometry(), QRect(40, 128, 249, 33));
-    QCOMPARE(Form1->Button3->accessibleName(), QStringLiteral("Работа над ошибками"));
-    QVERIFY(!Form1->Button3->isEnabled());
-    QVERIFY2(DrawnContrast(Form1->Button3) >= 4.5, "the disabled caption is hard to read");
-    QCOMPARE(Form1->Button3->toolTip(), QString::fromUtf8(kNoMistakesHint));
+    QPushButton* review = Form1->Button3;
+    QCOMPARE(review->text(), QStringLiteral("Работа над ошибками"));
+    QCOMPARE(review->geometry(), QRect(40, 128, 249, 33));
+    QCOMPARE(review->accessibleName(), QStringLiteral("Работа над ошибками"));
+    // Without mistakes it stays in reach of the keyboard, after "Экзамен"...
+    QVERIFY(review->isEnabled());
+    QVERIFY(review->focusPolicy() & Qt::TabFocus);
+    QCOMPARE(Form1->Button2->nextInFocusChain(), review);
+    // ...and looks inactive: its caption in the grey of the disabled texts, still readable.
+    const QColor grey = QApplication::palette().color(QPalette::Disabled, QPalette::ButtonText);
+    QCOMPARE(CaptionInk(review), grey);
+    QVERIFY2(Contrast(CaptionInk(review), Form1->palette().color(QPalette::Window)) >= 4.5,
+             "the inactive caption is hard to read");
+    QVERIFY(CaptionInk(Form1->Button2) != grey);
+    QCOMPARE(review->toolTip(), QString::fromUtf8(kNoMistakesHint));
+    QCOMPARE(review->accessibleDescription(), QString::fromUtf8(kNoMistakesHint));
     QVERIFY(Form1->LabelVersion->text().contains(QString::fromUtf8(kProgramVersion)));
 
     Program::Click(Form1->Button2);
     Program::SelectAnswer(Program::RightRow() % 3 + 1, 0);
     Program::Click(Form3->Button1);  // a wrong check
-    QVERIFY(Form1->Button3->isEnabled());
-    QCOMPARE(Form1->Button3->toolTip(), QString::fromUtf8(kMistakesHint));
+    QVERIFY(review->isEnabled());
+    QCOMPARE(CaptionInk(review), CaptionInk(Form1->Button2));
+    QCOMPARE(review->toolTip(), QString::fromUtf8(kMistakesHint));
+    QCOMPARE(review->accessibleDescription(), QString::fromUtf8(kMistakesHint));
+}
+
+void MistakesReviewTest::withoutMistakesAPressSaysWhyThereIsNothingToReview_data() {
+    QTest::addColumn<int>("key");  // 0: a click
+    QTest::newRow("click") << 0;
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void MistakesReviewTest::withoutMistakesAPressSaysWhyThereIsNothingToReview() {
+    QFETCH(int, key);
+    // Even after an exam without a mistake.
+    Program::Click(Form1->Button2);
+    Program::SelectAnswer(Program::RightRow(), 0);
+    Program::Click(Form3->Button1);
+    Program::Click(Form3->Button3);
+    if (key == 0) {
+        Program::Click(Form1->Button3);
+    } else {
+        Form1->Button3->setFocus(Qt::TabFocusReason);
+        Program::Key(Form1, static_cast<Qt::Key>(key));
+    }
+    QCOMPARE(program->boxes.shown.size(), std::size_t(1));
+    const RecordingBoxes::Box& box = program->boxes.shown.front();
+    QVERIFY(!box.error);
+    QCOMPARE(Q(box.caption), QString::fromUtf8(kProgramTitle));
+    QCOMPARE(Q(box.text), QString::fromUtf8(kNoMistakesMessage));
+    QVERIFY(Form1->isVisible());
+    QVERIFY(Form3->isHidden());
 }
 
 void MistakesReviewTest::theReviewAfterAnExamHasExactlyItsWrongAnswers_data() {

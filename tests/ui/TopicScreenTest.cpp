@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The topic selection: its boxes on entry, "Все темы" against the single topics, the message
-// when nothing is ticked, and its keyboard order.
+// when nothing is ticked, its keyboard order and keys.
 #include <QStyle>
 #include <QTest>
 #include <algorithm>
@@ -46,6 +46,9 @@ private slots:
     void disabledTopicCaptionsStayReadable();
     void tabVisitsTheTopicsThenAllTopicsThenTheButtons_data();
     void tabVisitsTheTopicsThenAllTopicsThenTheButtons();
+    void itOpensOnTheFirstControlItsTabOrderReaches();
+    void keysStartOrGoBack_data();
+    void keysStartOrGoBack();
 };
 
 void TopicScreenTest::studyTicksEveryTopicAndDisablesThemOnEachEntry() {
@@ -142,6 +145,49 @@ void TopicScreenTest::tabVisitsTheTopicsThenAllTopicsThenTheButtons() {
         visited << Form4->focusWidget()->objectName();
     }
     QCOMPARE(visited, order + QStringList{order.front()});
+}
+
+void TopicScreenTest::itOpensOnTheFirstControlItsTabOrderReaches() {
+    // Every topic ticked and disabled: the first control in reach is "Все темы".
+    QVERIFY(QTest::qWaitForWindowActive(Form4));
+    QCOMPARE(QApplication::focusWidget(), Form4->CheckBox0);
+    // Again on the next entry, wherever the focus was left.
+    Program::Click(Form4->CheckBox0);
+    Form4->Button2->setFocus(Qt::TabFocusReason);
+    Program::Key(Form4, Qt::Key_Space);  // "Назад"
+    QVERIFY(Form1->isVisible());
+    QCOMPARE(Form1->focusWidget(), Form1->Button1);
+    Program::Key(Form1, Qt::Key_Space);  // "Изучение"
+    QVERIFY(Form4->isVisible());
+    QCOMPARE(Form4->focusWidget(), Form4->CheckBox0);
+}
+
+void TopicScreenTest::keysStartOrGoBack_data() {
+    QTest::addColumn<QString>(
+        "focus");  // the control with the focus, empty for the one it opens on
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("started");  // else back in the main menu
+    QTest::newRow("Enter on Начать") << "Button1" << int(Qt::Key_Return) << true;
+    QTest::newRow("keypad Enter on Начать") << "Button1" << int(Qt::Key_Enter) << true;
+    QTest::newRow("Enter on Назад") << "Button2" << int(Qt::Key_Return) << false;
+    QTest::newRow("Esc") << QString() << int(Qt::Key_Escape) << false;
+    QTest::newRow("Esc on Начать") << "Button1" << int(Qt::Key_Escape) << false;
+}
+
+void TopicScreenTest::keysStartOrGoBack() {
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(bool, started);
+    if (!focus.isEmpty()) Form4->findChild<QWidget*>(focus)->setFocus(Qt::TabFocusReason);
+    Program::Key(Form4, static_cast<Qt::Key>(key));
+    QVERIFY(Form4->isHidden());
+    QCOMPARE(Form3->isVisible(), started);
+    QCOMPARE(Form1->isVisible(), !started);
+    if (started) {
+        QCOMPARE(Form2->DataMemoB.Count(), BankSize());
+    } else {
+        QCOMPARE(Form1->focusWidget(), Form1->Button1);
+    }
 }
 
 GUARD_TEST_MAIN(TopicScreenTest)

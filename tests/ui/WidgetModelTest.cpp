@@ -481,7 +481,11 @@ private:
             run.timedOut = true;
             screen_ = Screen::Menu;
             ++reached["exam clock ran out"];
-            // The exam's result is told in a message box: the questions checked, the errors.
+            // The exam's result is told in a message box: the questions checked, the errors. It
+            // comes from the event loop once the tick is over.
+            Same("message boxes during the tick", static_cast<int>(program_.boxes.shown.size()),
+                 messages_);
+            QCoreApplication::processEvents();
             ++messages_;
             if (!program_.boxes.shown.empty()) {
                 const RecordingBoxes::Box& box = program_.boxes.shown.back();
@@ -525,6 +529,23 @@ private:
         }
 
         if (run_) CheckRun(*run_, question);
+        if (question) CheckFocus();
+    }
+
+    // The keyboard focus on the question screen: on an enabled control other than "В меню",
+    // where one more Enter would leave the run, or on the window while neither "Дальше" nor
+    // "Назад" can be pressed.
+    void CheckFocus() {
+        const QWidget* focus = Form3->focusWidget();
+        Expect(focus != nullptr, "nothing has the focus");
+        if (focus == nullptr) return;
+        Expect(focus != Form3->Button3, "the focus is on \"В меню\"");
+        Expect(focus->isEnabled(), "the focus is on a disabled " + focus->objectName());
+        if (focus == Form3) {
+            ++reached["focus waiting on the window"];
+            Expect(!Form3->Button1->isEnabled() && !Form3->Button2->isEnabled(),
+                   "the focus waits on the window while a button can be pressed");
+        }
     }
 
     void CheckRun(const RunModel& run, bool onScreen) {
@@ -653,6 +674,7 @@ void WidgetModelTest::hundredThousandRandomActionsKeepTheRules() {
                                  "click on a disabled button",
                                  "click on a disabled topic",
                                  "answer after a check",
+                                 "focus waiting on the window",
                                  "no topic chosen"};
     for (const QString& situation : situations) {
         const int count = run.reached[situation];

@@ -8,6 +8,7 @@
 
 #include "Program.h"
 #include "Unit1.h"
+#include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
 
@@ -46,6 +47,8 @@ private slots:
     void aRunStartKeepsTheQuestionScreensTopLeftCorner();
     void theFirstActivationSetsTheCaptions();
     void anExamCanBeTakenWithTheKeyboardAlone();
+    void aWholeExamByKeysKeepsTheFocusOfUse();
+    void aWholeStudyRunByKeysKeepsTheFocusOfUse();
     void textsUseTheDesignedFontsOrTheirMetricTwins_data();
     void textsUseTheDesignedFontsOrTheirMetricTwins();
 };
@@ -245,6 +248,26 @@ bool TabTo(QWidget* control) {
     return window->focusWidget() == control;
 }
 
+// A key pressed during a run: the run's window stays on screen and the focus lands on the
+// control expected (the window itself when no control is of use).
+void RunKey(Qt::Key key, QWidget* focus) {
+    Program::Key(Form3, key);
+    QVERIFY2(Form3->isVisible() && Form1->isHidden(), "the run's window has gone");
+    QCOMPARE(Form3->focusWidget(), focus);
+    QCOMPARE(QApplication::focusWidget(), focus);
+}
+
+// RunKey, and the end of the test at its first failure.
+#define RUN_KEY(key, focus)                     \
+    do {                                        \
+        RunKey(key, focus);                     \
+        if (QTest::currentTestFailed()) return; \
+    } while (false)
+
+QString Position(int question, int total) {
+    return QStringLiteral("%1 / %2").arg(question).arg(total);
+}
+
 }  // namespace
 
 void WindowTest::anExamCanBeTakenWithTheKeyboardAlone() {
@@ -266,6 +289,104 @@ void WindowTest::anExamCanBeTakenWithTheKeyboardAlone() {
     QVERIFY(TabTo(Form3->Button3));
     Program::Key(Form3, Qt::Key_Space);
     QVERIFY(Form1->isVisible());
+}
+
+void WindowTest::aWholeExamByKeysKeepsTheFocusOfUse() {
+    QVERIFY(QTest::qWaitForWindowActive(Form1));
+    QCOMPARE(QApplication::focusWidget(), Form1->Button1);  // "Изучение"
+    Program::Key(Form1, Qt::Key_Tab);
+    QCOMPARE(Form1->focusWidget(), Form1->Button2);  // "Экзамен"
+    Program::Key(Form1, Qt::Key_Return);
+    QVERIFY(Form3->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(Form3));
+    QCOMPARE(QApplication::focusWidget(), Form3->AnswerRadio(1));
+
+    for (int question = 1; question <= kExamQuestionCount; ++question) {
+        QCOMPARE(Form3->LabelCapacity->text(), Position(question, kExamQuestionCount));
+        // Every other answer wrong; the row reached by its key, or by key 1 and Down.
+        const int right = Program::RightRow();
+        const int row = question % 2 == 0 ? right : right % kAnswerRows + 1;
+        if (question % 3 == 0) {
+            RUN_KEY(Qt::Key_1, Form3->AnswerRadio(1));
+            for (int step = 1; step < row; ++step) {
+                RUN_KEY(Qt::Key_Down, Form3->AnswerRadio(step + 1));
+            }
+        } else {
+            RUN_KEY(static_cast<Qt::Key>(Qt::Key_0 + row), Form3->AnswerRadio(row));
+        }
+        QVERIFY(Form3->AnswerChecked(row));
+        RUN_KEY(Qt::Key_Return, Form3->Button1);  // check: the rows go, "Дальше" takes the focus
+        QCOMPARE(Form2->StepEdit, std::string(AnswerPhase::kChecked));
+        if (question < kExamQuestionCount) RUN_KEY(Qt::Key_Return, Form3->Button1);
+    }
+    // Past the last question nothing is of use but "В меню": the focus waits on the window, so
+    // that more Enter and Space presses leave the result on screen.
+    RUN_KEY(Qt::Key_Return, Form3);
+    const QString result = Form3->TimePanel->text();
+    QCOMPARE(result, Q(ExamEndText(Form2->ErrorCount)));
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Enter, Qt::Key_Return}) {
+        RUN_KEY(key, Form3);
+    }
+    QCOMPARE(Form3->TimePanel->text(), result);
+    QCOMPARE(Form3->LabelCapacity->text(), Position(kExamQuestionCount, kExamQuestionCount));
+    // Tab reaches "В меню", the way out.
+    RUN_KEY(Qt::Key_Tab, Form3->Button3);
+    Program::Key(Form3, Qt::Key_Space);
+    QVERIFY(Form1->isVisible());
+    QCOMPARE(Form1->focusWidget(), Form1->Button1);
+}
+
+void WindowTest::aWholeStudyRunByKeysKeepsTheFocusOfUse() {
+    // One topic, chosen by keys: "Все темы" off, then every other topic off from the last up.
+    constexpr int kTopic = 4;
+    Program::Key(Form1, Qt::Key_Return);  // "Изучение"
+    QVERIFY(Form4->isVisible());
+    QCOMPARE(Form4->focusWidget(), Form4->CheckBox0);
+    Program::Key(Form4, Qt::Key_Space);
+    for (int topic = kTopicCount; topic >= 1; --topic) {
+        Program::Key(Form4, Qt::Key_Backtab);
+        QCOMPARE(Form4->focusWidget(), Form4->TopicBoxes()[std::size_t(topic - 1)]);
+        if (topic != kTopic) Program::Key(Form4, Qt::Key_Space);
+    }
+    QVERIFY(TabTo(Form4->Button1));
+    Program::Key(Form4, Qt::Key_Return);  // "Начать"
+    QVERIFY(Form3->isVisible());
+    const int total = Form2->DataMemoB.Count();
+    QCOMPARE(total, Form2->DataMemo(kTopic).Count());
+    QVERIFY(QTest::qWaitForWindowActive(Form3));
+    QCOMPARE(QApplication::focusWidget(), Form3->AnswerRadio(1));
+
+    // The front: Back checks, Back again stops before the first question, where only "Дальше"
+    // is of use; more presses show the first question again and go on.
+    QVERIFY(TabTo(Form3->Button2));
+    RUN_KEY(Qt::Key_Space, Form3->Button2);
+    QCOMPARE(Form2->StepEdit, std::string(AnswerPhase::kChecked));
+    RUN_KEY(Qt::Key_Return, Form3->Button1);
+    QVERIFY(!Form3->Button2->isEnabled());
+    QCOMPARE(Form3->LabelCapacity->text(), Position(1, total));
+    RUN_KEY(Qt::Key_Return, Form3->Button1);  // the first question afresh
+    QCOMPARE(Form2->StepEdit, std::string(AnswerPhase::kAwaiting));
+    QCOMPARE(Form3->LabelCapacity->text(), Position(1, total));
+
+    for (int question = 1; question <= total; ++question) {
+        QCOMPARE(Form3->LabelCapacity->text(), Position(question, total));
+        const int row = (question - 1) % kAnswerRows + 1;
+        RUN_KEY(static_cast<Qt::Key>(Qt::Key_0 + row), Form3->AnswerRadio(row));
+        RUN_KEY(Qt::Key_Return, Form3->Button1);  // check
+        if (question < total)
+            RUN_KEY(question % 2 == 0 ? Qt::Key_Space : Qt::Key_Return, Form3->Button1);
+    }
+    // The end: past the last question "Дальше" goes and "Назад" takes the focus; more presses
+    // go back through the run, never out of it.
+    RUN_KEY(Qt::Key_Return, Form3->Button2);
+    QVERIFY(!Form3->Button1->isEnabled());
+    QCOMPARE(Form3->LabelCapacity->text(), Position(total, total));
+    RUN_KEY(Qt::Key_Return, Form3->Button2);  // the last question afresh
+    QCOMPARE(Form2->StepEdit, std::string(AnswerPhase::kAwaiting));
+    RUN_KEY(Qt::Key_Space, Form3->Button2);  // checked by "Назад"
+    QCOMPARE(Form2->StepEdit, std::string(AnswerPhase::kChecked));
+    RUN_KEY(Qt::Key_Enter, Form3->Button2);
+    QCOMPARE(Form3->LabelCapacity->text(), Position(total - 1, total));
 }
 
 void WindowTest::textsUseTheDesignedFontsOrTheirMetricTwins_data() {

@@ -12,9 +12,10 @@ if [[ ${3:-} != --inside-x ]]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program" "$size" --inside-x
 fi
 
-# Inside the X server: the program in the background, then up to 30 s of looking for its
-# main menu, a window of the main menu's size recognised by the program's window class.
-"$program" &
+# Inside the X server: the program in the background, on the X server whatever platform the
+# caller's environment names, then up to 30 s of looking for its main menu, a window of the main
+# menu's size recognised by the program's window class.
+QT_QPA_PLATFORM=xcb "$program" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true' EXIT
 for _ in $(seq 1 150); do

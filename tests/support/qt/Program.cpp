@@ -129,9 +129,7 @@ double Contrast(const QColor& a, const QColor& b) {
     return (lighter + 0.05) / (darker + 0.05);
 }
 
-double DrawnContrast(QWidget* widget, int fromX) {
-    const QColor background = widget->window()->palette().color(QPalette::Window);
-    const QImage image = widget->grab().toImage();
+double ImageContrast(const QImage& image, const QColor& background, int fromX) {
     double best = 1.0;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = fromX; x < image.width(); ++x) {
@@ -139,4 +137,9 @@ double DrawnContrast(QWidget* widget, int fromX) {
         }
     }
     return best;
+}
+
+double DrawnContrast(QWidget* widget, int fromX) {
+    return ImageContrast(widget->grab().toImage(),
+                         widget->window()->palette().color(QPalette::Window), fromX);
 }

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QString>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +19,18 @@
 class ProgramWindow;
 class QWidget;
 class TickGate;
+
+// Recording message boxes that let a test act while a box is up, as a user can while a real
+// modal box waits for its OK.
+class HookedBoxes : public RecordingBoxes {
+public:
+    void Message(const std::string& caption, const std::string& text) override {
+        RecordingBoxes::Message(caption, text);
+        if (whileShown) whileShown();
+    }
+
+    std::function<void()> whileShown;
+};
 
 // The program as main() starts it: the four forms, the main menu on screen, and recording
 // message boxes. The helpers act as a user does, through the windows.
@@ -53,7 +67,7 @@ public:
     // from the engine's reading of it, which the checks under test rely on.
     static int RightRow();
 
-    RecordingBoxes boxes;
+    HookedBoxes boxes;
     std::unique_ptr<FormSet> forms;
 
 private:
@@ -81,11 +95,13 @@ inline QColor Swatch(Rgb rgb) { return QColor(rgb.red, rgb.green, rgb.blue); }
 QColor AnswerColour(int row);
 QColor NeutralColour();
 
-// The contrast ratio (WCAG) of two colours, from 1 to 21.
+// WCAG's contrast ratio of two colours, 1 to 21.
 double Contrast(const QColor& a, const QColor& b);
-
-// The highest contrast ratio (WCAG) between a pixel of the widget as drawn, from column fromX
-// on, and its window's background: how well its text stands out.
+// The highest contrast ratio between a pixel of the image, from column fromX on, and the
+// background.
+double ImageContrast(const QImage& image, const QColor& background, int fromX = 0);
+// The highest contrast ratio between a pixel of the widget as drawn, from column fromX on, and
+// its window's background: how well its text stands out.
 double DrawnContrast(QWidget* widget, int fromX = 0);
 
 // A Qt Test main() that runs the test object inside the program's application object.

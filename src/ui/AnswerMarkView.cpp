@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/AnswerMarkView.h"
+
+#include <QPainter>
+#include <QPolygonF>
+
+#include "flows/AnswerMarkShape.h"
+
+AnswerMarkView::AnswerMarkView(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(kMarkPlace.x, kMarkPlace.y, kMarkPlace.width, kMarkPlace.height);
+    hide();
+}
+
+void AnswerMarkView::SetMark(AnswerMark mark) {
+    mark_ = mark;
+    setAccessibleName(mark == AnswerMark::Right   ? QStringLiteral("верный ответ")
+                      : mark == AnswerMark::Wrong ? QStringLiteral("неверный ответ")
+                                                  : QString());
+    setVisible(mark != AnswerMark::None);
+    update();
+}
+
+void AnswerMarkView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette().color(QPalette::WindowText), kMarkStrokeWidth, Qt::SolidLine,
+                        Qt::RoundCap, Qt::RoundJoin));
+    for (const MarkStroke& stroke : MarkStrokes(mark_)) {
+        QPolygonF line;
+        for (int point = 0; point < stroke.count; ++point) {
+            const MarkPoint& at = stroke.points[static_cast<std::size_t>(point)];
+            line << QPointF(at.x, at.y);
+        }
+        painter.drawPolyline(line);
+    }
+}
