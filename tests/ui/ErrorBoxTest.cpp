@@ -51,6 +51,8 @@ private slots:
     void aBrokenClockTextIsReportedByTheTick();
     void theRealBoxesHaveTheirIconsAndOneOkButton_data();
     void theRealBoxesHaveTheirIconsAndOneOkButton();
+    void theRealBoxesBelongToTheProgramWindowOnScreen_data();
+    void theRealBoxesBelongToTheProgramWindowOnScreen();
 
 private:
     const RecordingBoxes::Box& OnlyBox() const {
@@ -179,6 +181,33 @@ void ErrorBoxTest::theRealBoxesHaveTheirIconsAndOneOkButton() {
     QCOMPARE(box->windowTitle(), title);
     QCOMPARE(box->text(), QStringLiteral("Текст"));
     QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+}
+
+void ErrorBoxTest::theRealBoxesBelongToTheProgramWindowOnScreen_data() {
+    QTest::addColumn<bool>("exam");        // else the main menu is on screen
+    QTest::addColumn<bool>("background");  // another window is active, as another program's
+    QTest::newRow("main menu") << false << false;
+    QTest::newRow("question screen") << true << false;
+    QTest::newRow("main menu in the background") << false << true;
+    QTest::newRow("question screen in the background") << true << true;
+}
+
+void ErrorBoxTest::theRealBoxesBelongToTheProgramWindowOnScreen() {
+    QFETCH(bool, exam);
+    QFETCH(bool, background);
+    if (exam) Program::Click(Form1->Button2);
+    QWidget* onScreen = exam ? static_cast<QWidget*>(Form3) : Form1;
+    QVERIFY(QTest::qWaitForWindowActive(onScreen));
+    QWidget other;
+    if (background) {
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+    }
+    // Owned by the window on screen, the box stays above it, whichever window is active.
+    const auto box = ModalMessageBoxes::Build(QMessageBox::NoIcon, QString(), QStringLiteral("Т"));
+    QCOMPARE(box->parentWidget(), onScreen);
     QCOMPARE(box->windowModality(), Qt::ApplicationModal);
 }
 
