@@ -14,6 +14,7 @@ class MainMenuWindow;
 class QuestionScreenWindow;
 class TickTimer;
 class TopicWindow;
+class WindowEventLoop;
 
 // The program's four forms with their screen flows: the three windows and the engine. The
 // question screen is made before the engine, which is given it; the engine's Timer1 is driven
@@ -36,6 +37,7 @@ public:
     TopicScreenView& Topics() override;
 
 private:
+    std::unique_ptr<WindowEventLoop> loop_;
     ScreenFlows flows_;
     std::unique_ptr<MainMenuWindow> mainMenu_;
     std::unique_ptr<QuestionScreenWindow> questions_;

@@ -15,6 +15,7 @@ public:
     void Show() override { ShowNormal(); }
     void Hide() override { HideWindow(); }
     void SetCaption(const std::string& caption) override { SetCaptionText(caption); }
+    void FocusFirstControl() override {}
     void SetReviewButton(bool enabled, const std::string& hint) override;
     void SetVersionText(const std::string& text) override;
 

@@ -21,6 +21,10 @@ public:
     void Show() override { ShowNormal(); }
     void Hide() override { HideWindow(); }
     void SetCaption(const std::string& caption) override { SetCaptionText(caption); }
+    void SetDescription(const std::string& /*text*/) override {}
+    QuestionControl FocusedControl() const override { return QuestionControl::Window; }
+    bool ControlEnabled(QuestionControl /*control*/) const override { return false; }
+    void FocusControl(QuestionControl /*control*/) override {}
     void PrepareRun(RunKind kind) override;
     void SetQuestionText(const std::string& text) override;
     void SetAnswerText(int row, const std::string& text) override;

@@ -17,6 +17,7 @@ public:
     void Show() override { ShowNormal(); }
     void Hide() override { HideWindow(); }
     void SetCaption(const std::string& caption) override { SetCaptionText(caption); }
+    void FocusFirstControl() override {}
     bool AllTopicsTicked() const override;
     void SetAllTopicsTicked(bool ticked) override;
     bool TopicTicked(int topic) const override;
