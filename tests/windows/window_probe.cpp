@@ -8,9 +8,21 @@
 // where flags are "v" (visible), "e" (enabled) and "c" (checked), each or "-". For each visible
 // message box of the program one line
 //     box<TAB>number of icons shown<TAB>caption
-// then its controls as above.
+// then its controls as above. Last, one line for the keyboard focus of the program's thread:
+//     focus<TAB>class<TAB>text
+// with class "none" when no window has the focus, and the window's class and caption when the
+// window itself has it.
+//
+// With the argument "msaa" it prints instead what a screen reader reads through MSAA
+// (AccessibleObjectFromWindow, OBJID_CLIENT) of each visible window of the program and of its
+// buttons, one line each:
+//     accessible<TAB>role<TAB>states<TAB>name<TAB>description
+// where role is "window", "client", "radio", "push", "check" or the number, and states are
+// "c" (checked), "u" (unavailable), "f" (focused) and "F" (focusable), each or "-".
 // clang-format off
 #include <windows.h>
+#include <initguid.h>  // IID_IAccessible defined here: MinGW's import library lacks it
+#include <oleacc.h>
 // clang-format on
 
 #include <string>
@@ -41,6 +53,71 @@ std::wstring ClassOf(HWND window) {
 }
 
 std::string output;
+bool msaa = false;
+DWORD programThread = 0;
+
+std::string RoleName(const VARIANT& role) {
+    if (role.vt != VT_I4) return "?";
+    switch (role.lVal) {
+        case ROLE_SYSTEM_WINDOW:
+            return "window";
+        case ROLE_SYSTEM_CLIENT:
+            return "client";
+        case ROLE_SYSTEM_RADIOBUTTON:
+            return "radio";
+        case ROLE_SYSTEM_PUSHBUTTON:
+            return "push";
+        case ROLE_SYSTEM_CHECKBUTTON:
+            return "check";
+        default:
+            return std::to_string(role.lVal);
+    }
+}
+
+std::string Text(BSTR text) {
+    std::string narrow = text != nullptr ? Utf8(std::wstring(text, SysStringLen(text))) : "";
+    SysFreeString(text);
+    return narrow;
+}
+
+// What MSAA tells of a window's client object.
+void AddAccessible(HWND window) {
+    IAccessible* accessible = nullptr;
+    const HRESULT found =
+        AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                   reinterpret_cast<void**>(&accessible));
+    if (FAILED(found) || accessible == nullptr) {
+        char code[16];
+        wsprintfA(code, "%08lx", static_cast<unsigned long>(found));
+        output += std::string("accessible\tnone\t") + code + "\n";
+        return;
+    }
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    VARIANT role{};
+    VARIANT state{};
+    BSTR name = nullptr;
+    BSTR description = nullptr;
+    accessible->get_accRole(self, &role);
+    accessible->get_accState(self, &state);
+    accessible->get_accName(self, &name);
+    accessible->get_accDescription(self, &description);
+    accessible->Release();
+    const LONG states = state.vt == VT_I4 ? state.lVal : 0;
+    std::string flags;
+    flags += (states & STATE_SYSTEM_CHECKED) != 0 ? 'c' : '-';
+    flags += (states & STATE_SYSTEM_UNAVAILABLE) != 0 ? 'u' : '-';
+    flags += (states & STATE_SYSTEM_FOCUSED) != 0 ? 'f' : '-';
+    flags += (states & STATE_SYSTEM_FOCUSABLE) != 0 ? 'F' : '-';
+    output += "accessible\t" + RoleName(role) + "\t" + flags + "\t" + Text(name) + "\t" +
+              Text(description) + "\n";
+}
+
+BOOL CALLBACK AddAccessibleButton(HWND control, LPARAM) {
+    if (ClassOf(control) == L"Button") AddAccessible(control);
+    return TRUE;
+}
 
 BOOL CALLBACK AddControl(HWND control, LPARAM) {
     const LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
@@ -76,6 +153,12 @@ BOOL CALLBACK AddWindow(HWND window, LPARAM) {
         return TRUE;
     }
     if (ClassOf(window) != L"GuardTrainerWindow") return TRUE;
+    programThread = GetWindowThreadProcessId(window, nullptr);
+    if (msaa) {
+        AddAccessible(window);
+        EnumChildWindows(window, AddAccessibleButton, 0);
+        return TRUE;
+    }
     RECT client{};
     GetClientRect(window, &client);
     output += "window\t" + std::to_string(client.right) + "x" + std::to_string(client.bottom) +
@@ -84,10 +167,25 @@ BOOL CALLBACK AddWindow(HWND window, LPARAM) {
     return TRUE;
 }
 
+// The focus of the program's thread (the probe is another process, whose GetFocus is its own).
+void AddFocus() {
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    if (programThread == 0 || GetGUIThreadInfo(programThread, &thread) == FALSE) return;
+    const HWND focus = thread.hwndFocus;
+    output += "focus\t" +
+              (focus != nullptr ? Utf8(ClassOf(focus)) + "\t" + Utf8(TextOf(focus))
+                                : std::string("none\t")) +
+              "\n";
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    msaa = argc > 1 && std::string(argv[1]) == "msaa";
+    if (msaa) CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     EnumWindows(AddWindow, 0);
+    if (!msaa) AddFocus();
     DWORD written = 0;
     WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), output.data(), static_cast<DWORD>(output.size()),
               &written, nullptr);
