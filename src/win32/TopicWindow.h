@@ -8,7 +8,7 @@
 #include "flows/WindowViews.h"
 
 // The topic screen: "Все темы", the six topic check boxes, "Начать" and "Назад", forwarded to
-// the topic screen's flow.
+// the topic screen's flow; Escape is "Назад".
 class TopicWindow final : public ProgramWindow, public TopicScreenView {
 public:
     TopicWindow(HINSTANCE instance, MessageBoxes& boxes, TopicFlow& flow);
@@ -17,7 +17,7 @@ public:
     void Show() override { ShowNormal(); }
     void Hide() override { HideWindow(); }
     void SetCaption(const std::string& caption) override { SetCaptionText(caption); }
-    void FocusFirstControl() override {}
+    void FocusFirstControl() override { FocusFirstTabStop(); }
     bool AllTopicsTicked() const override;
     void SetAllTopicsTicked(bool ticked) override;
     bool TopicTicked(int topic) const override;
@@ -27,6 +27,7 @@ public:
 private:
     void MakeControls() override;
     void Command(int id) override;
+    bool Key(WPARAM key) override;
     HWND TopicBox(int topic) const;
 
     TopicFlow& flow_;
