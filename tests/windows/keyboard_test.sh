@@ -6,7 +6,8 @@
 # put there by Tab. A whole exam is sat (number keys, arrows, Tab, Enter) and a whole study run
 # of topic 3 gone through to its end and back to its start, with extra Enter and Space presses
 # at every end that must keep the user in the run. What a screen reader reads of the answers
-# through MSAA (name, role, checked state) is checked on the way.
+# through MSAA (name, role, checked state) is checked on the way, and «Работа над ошибками»:
+# enabled, drawn with grey text and described by its hint without mistakes, black after them.
 #
 #   keyboard_test.sh PROGRAM.exe PROBE.exe BANK_DIR DPI
 #
@@ -54,11 +55,18 @@ msaa_answers() {  # ROW UNAVAILABLE(- or u)
     for row in 1 2 3; do
         expected=-
         [[ "$row" == "$1" ]] && expected=c
-        grep -qF "accessible${tab}radio$tab$expected$2" <<<"$(sed -n "${row}p" <<<"$lines")" &&
-            [[ "$(sed -n "${row}p" <<<"$lines" | cut -f4)" == "Ответ $row: $(answer_text "$row")" ]] ||
-            fail "MSAA: answer $row reads '$(sed -n "${row}p" <<<"$lines")'"
+        line="$(sed -n "${row}p" <<<"$lines")"
+        if [[ "$line" != "accessible${tab}radio$tab$expected$2"* ||
+            "$(cut -f4 <<<"$line")" != "Ответ $row: $(answer_text "$row")" ]]; then
+            fail "MSAA: answer $row reads '$line'"
+        fi
     done
 }
+# The darkest colour inside a push button on screen: its text's.
+ink() { probe ink | grep "^ink$tab$1$tab" | cut -f3; }
+# «Работа над ошибками» looks inactive without mistakes (grey text, 4.9:1 on the grey window),
+# like the others with them (black text).
+review_ink_is() { [[ "$(ink "Работа над ошибками")" == "$1" ]]; }
 
 echo "--- the main menu at $dpi DPI"
 start_program
@@ -66,6 +74,11 @@ wait_for main_menu || fail "no main menu of $(scaled_size 321x240) titled '$titl
 on_button Изучение "the main menu opens"
 [[ "$(control_flags Button 3)" == ve- ]] ||
     fail "«Работа над ошибками» is not enabled for the keyboard without mistakes"
+wait_for review_ink_is 85,85,85 ||
+    fail "«Работа над ошибками» without mistakes is drawn in $(ink "Работа над ошибками"), not grey"
+[[ "$(ink Экзамен)" == 0,0,0 ]] || fail "«Экзамен» is drawn in $(ink Экзамен), not black"
+msaa_review() { probe msaa | grep "^accessible${tab}push$tab---F${tab}Работа над ошибками${tab}$1" >/dev/null; }
+msaa_review "Ошибок пока нет: " || fail "MSAA: «Работа над ошибками» has not its hint as description"
 press Tab
 on_button Экзамен "Tab from Изучение"
 press Tab
@@ -152,6 +165,9 @@ on_button "В меню" "Tab at the exam's end"
 press Return
 wait_for main_menu || fail "Enter on «В меню» does not bring back the main menu"
 on_button Изучение "back in the main menu"
+wait_for review_ink_is 0,0,0 ||
+    fail "«Работа над ошибками» with mistakes is drawn in $(ink "Работа над ошибками"), not black"
+msaa_review "Заново изучить" || fail "MSAA: «Работа над ошибками» has not its new hint"
 
 echo "--- a study run of topic 3 by keys"
 press Return

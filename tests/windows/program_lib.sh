@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash disable=SC2119,SC2120,SC2154
 # Shared by the tests that drive the Windows program under Wine (sourced, not run): starting and
 # stopping it, reading its windows through window_probe.exe, and pressing keys in them.
 # The sourcing script sets program_exe, probe_exe and bank first.

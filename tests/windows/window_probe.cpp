@@ -19,6 +19,10 @@
 //     accessible<TAB>role<TAB>states<TAB>name<TAB>description
 // where role is "window", "client", "radio", "push", "check" or the number, and states are
 // "c" (checked), "u" (unavailable), "f" (focused) and "F" (focusable), each or "-".
+//
+// With the argument "ink" it prints instead, for each push button of the visible windows, the
+// darkest colour on screen inside it (its text, as the frame is lighter), one line each:
+//     ink<TAB>text<TAB>red,green,blue
 // clang-format off
 #include <windows.h>
 #include <initguid.h>  // IID_IAccessible defined here: MinGW's import library lacks it
@@ -54,6 +58,7 @@ std::wstring ClassOf(HWND window) {
 
 std::string output;
 bool msaa = false;
+bool ink = false;
 DWORD programThread = 0;
 
 std::string RoleName(const VARIANT& role) {
@@ -114,6 +119,38 @@ void AddAccessible(HWND window) {
               Text(description) + "\n";
 }
 
+// The darkest pixel of a push button as the screen shows it.
+BOOL CALLBACK AddInk(HWND control, LPARAM) {
+    const LONG_PTR type = GetWindowLongPtrW(control, GWL_STYLE) & BS_TYPEMASK;
+    if (ClassOf(control) != L"Button" || (type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON))
+        return TRUE;
+    RECT place{};
+    GetWindowRect(control, &place);
+    const int width = place.right - place.left;
+    const int height = place.bottom - place.top;
+    HDC screen = GetDC(nullptr);
+    HDC copy = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ previous = SelectObject(copy, bitmap);
+    BitBlt(copy, 0, 0, width, height, screen, place.left, place.top, SRCCOPY);
+    COLORREF darkest = RGB(255, 255, 255);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const COLORREF pixel = GetPixel(copy, x, y);
+            if (GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) <
+                GetRValue(darkest) + GetGValue(darkest) + GetBValue(darkest))
+                darkest = pixel;
+        }
+    }
+    SelectObject(copy, previous);
+    DeleteObject(bitmap);
+    DeleteDC(copy);
+    ReleaseDC(nullptr, screen);
+    output += "ink\t" + Utf8(TextOf(control)) + "\t" + std::to_string(GetRValue(darkest)) + "," +
+              std::to_string(GetGValue(darkest)) + "," + std::to_string(GetBValue(darkest)) + "\n";
+    return TRUE;
+}
+
 BOOL CALLBACK AddAccessibleButton(HWND control, LPARAM) {
     if (ClassOf(control) == L"Button") AddAccessible(control);
     return TRUE;
@@ -159,6 +196,10 @@ BOOL CALLBACK AddWindow(HWND window, LPARAM) {
         EnumChildWindows(window, AddAccessibleButton, 0);
         return TRUE;
     }
+    if (ink) {
+        EnumChildWindows(window, AddInk, 0);
+        return TRUE;
+    }
     RECT client{};
     GetClientRect(window, &client);
     output += "window\t" + std::to_string(client.right) + "x" + std::to_string(client.bottom) +
@@ -183,9 +224,10 @@ void AddFocus() {
 
 int main(int argc, char** argv) {
     msaa = argc > 1 && std::string(argv[1]) == "msaa";
+    ink = argc > 1 && std::string(argv[1]) == "ink";
     if (msaa) CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     EnumWindows(AddWindow, 0);
-    if (!msaa) AddFocus();
+    if (!msaa && !ink) AddFocus();
     DWORD written = 0;
     WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), output.data(), static_cast<DWORD>(output.size()),
               &written, nullptr);
