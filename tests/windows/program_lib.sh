@@ -58,12 +58,29 @@ scaled_size() {
     local width="${1%x*}" height="${1#*x}" at="${dpi:-96}"
     echo "$(((width * at + 48) / 96))x$(((height * at + 48) / 96))"
 }
+# The window's client size as expected: its size at 96 DPI scaled, or, where that would not fit
+# on the display (the question screen at 192 DPI on 1280x1024), no larger than that: Windows
+# cuts the window to about the display's size.
+read -r display_width display_height < <(xdotool getdisplaygeometry)
+size_is() {  # ACTUAL SIZE-AT-96-DPI
+    local expected width height
+    expected="$(scaled_size "$2")"
+    [[ "$1" == "$expected" ]] && return 0
+    width="${expected%x*}" height="${expected#*x}"
+    ((width > display_width || height > display_height)) &&
+        ((${1%x*} <= width && ${1#*x} <= height))
+}
+window_is() {  # SIZE-AT-96-DPI CAPTION: the one visible window
+    local shown_window
+    shown_window="$(only_window)" || return 1
+    size_is "${shown_window%%"$tab"*}" "$1" && [[ "${shown_window#*"$tab"}" == "$2" ]]
+}
 screen_is() {  # SIZE at 96 DPI and what the position label says
     look
-    [[ "$(only_window)" == "$(scaled_size "$1")$tab$title" && "$(position_text)" == "$2" ]]
+    window_is "$1" "$title" && [[ "$(position_text)" == "$2" ]]
 }
-main_menu() { look && [[ "$(only_window)" == "$(scaled_size 321x240)$tab$title" ]]; }
-topic_screen() { look && [[ "$(only_window)" == "$(scaled_size 474x387)${tab}Выбор тем" ]]; }
+main_menu() { look && window_is 321x240 "$title"; }
+topic_screen() { look && window_is 474x387 "Выбор тем"; }
 answers_open() {
     look
     local row
