@@ -24,6 +24,7 @@ set_dpi() {
 }
 set_dpi "$dpi"
 trap 'stop_program; set_dpi 96' EXIT
+trap 'exit 1' TERM INT  # CTest's time-out, too, sets the DPI back
 
 # The focus is on a control of this class whose text starts with this text.
 focus_on() { look && [[ "$(focused)" == "$1$tab$2"* ]]; }
@@ -47,11 +48,16 @@ still_in_run() {  # POSITION WHAT
     in_run "$1" || fail "$2: left the run or lost the focus (focus '$(focused)')"
 }
 
-# What MSAA tells of the answers: "Ответ N: <text>", radio buttons, only ROW checked; the
-# answers' state ("u" when closed) as the second argument.
+# What MSAA tells of the question screen: its keys as the window's description, and of the
+# answers: "Ответ N: <text>", radio buttons, only ROW checked; the answers' state ("u" when
+# closed) as the second argument.
 msaa_answers() {  # ROW UNAVAILABLE(- or u)
-    local lines row expected
-    lines="$(probe msaa | grep -F "${tab}Ответ " || true)"
+    local all lines row expected line
+    all="$(probe msaa)"
+    # The window itself: its keys as its description.
+    grep "^accessible${tab}client${tab}[-A-Za-z]*${tab}$title${tab}Клавиши: 1, 2, 3 " <<<"$all" >/dev/null ||
+        fail "MSAA: the question screen has not its keys as description: $(head -n 1 <<<"$all")"
+    lines="$(grep -F "${tab}Ответ " <<<"$all" || true)"
     for row in 1 2 3; do
         expected=-
         [[ "$row" == "$1" ]] && expected=c
