@@ -6,8 +6,10 @@
 #include "TickTimer.h"
 #include "TopicWindow.h"
 #include "Unit2.h"
+#include "WindowEventLoop.h"
 
-FormSet::FormSet(HINSTANCE instance, MessageBoxes& boxes) : flows_(*this, boxes) {
+FormSet::FormSet(HINSTANCE instance, MessageBoxes& boxes)
+    : loop_(std::make_unique<WindowEventLoop>(instance, boxes)), flows_(*this, boxes, *loop_) {
     mainMenu_ = std::make_unique<MainMenuWindow>(instance, boxes, flows_.mainMenu);
     questions_ = std::make_unique<QuestionScreenWindow>(instance, boxes, flows_.question);
     engine_ = std::make_unique<TForm2>(*questions_, flows_.question);

@@ -14,10 +14,12 @@ class MainMenuWindow;
 class QuestionScreenWindow;
 class TickTimer;
 class TopicWindow;
+class WindowEventLoop;
 
 // The program's four forms with their screen flows: the three windows and the engine. The
 // question screen is made before the engine, which is given it; the engine's Timer1 is driven
-// by a real timer. Everything lives until the set is destroyed.
+// by a real timer; the tasks the flows post run on the message loop (WindowEventLoop).
+// Everything lives until the set is destroyed.
 class FormSet final : public Forms {
 public:
     FormSet(HINSTANCE instance, MessageBoxes& boxes);
@@ -36,6 +38,7 @@ public:
     TopicScreenView& Topics() override;
 
 private:
+    std::unique_ptr<WindowEventLoop> loop_;
     ScreenFlows flows_;
     std::unique_ptr<MainMenuWindow> mainMenu_;
     std::unique_ptr<QuestionScreenWindow> questions_;

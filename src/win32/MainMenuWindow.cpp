@@ -4,8 +4,11 @@
 // clang-format off
 #include <windows.h>
 #include <commctrl.h>
+#include <uxtheme.h>
+#include <vssym32.h>
 // clang-format on
 
+#include "AccessibleControls.h"
 #include "WideText.h"
 
 namespace {
@@ -13,9 +16,9 @@ namespace {
 // Control ids start above IDOK and IDCANCEL, which the dialog keys send.
 enum : int { kStudyButton = 100, kExamButton, kReviewButton };
 
-// The review button's hint has two tools: the button itself while it is enabled, and its area of
-// the window while it is disabled, since a disabled control gets no mouse messages.
-constexpr UINT_PTR kHintOverArea = 1;
+// The text of "Работа над ошибками" with nothing to review: grey, yet 4.9:1 against the
+// window's grey (209) and more against a button's lighter face, readable as WCAG asks (4.5:1).
+constexpr COLORREF kUnavailableText = RGB(85, 85, 85);
 
 }  // namespace
 
@@ -40,14 +43,11 @@ void MainMenuWindow::MakeControls() {
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
     tool.uId = reinterpret_cast<UINT_PTR>(review_);
     SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    tool.uFlags = TTF_SUBCLASS;
-    tool.uId = kHintOverArea;
-    SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     ShowState();
 }
 
-void MainMenuWindow::SetReviewButton(bool enabled, const std::string& hint) {
-    reviewEnabled_ = enabled;
+void MainMenuWindow::SetReviewButton(bool available, const std::string& hint) {
+    reviewAvailable_ = available;
     reviewHint_ = WideText(hint);
     ShowState();
 }
@@ -59,28 +59,59 @@ void MainMenuWindow::SetVersionText(const std::string& text) {
 
 void MainMenuWindow::ShowState() {
     if (review_ == nullptr) return;  // the window is made when first shown
-    EnableWindow(review_, reviewEnabled_ ? TRUE : FALSE);
     SetWindowTextW(version_, versionText_.c_str());
-    for (const UINT_PTR id : {reinterpret_cast<UINT_PTR>(review_), UINT_PTR{kHintOverArea}}) {
-        TTTOOLINFOW tool{};
-        tool.cbSize = sizeof tool;
-        tool.hwnd = Handle();
-        tool.uId = id;
-        tool.lpszText = reviewHint_.data();
-        SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
-    }
-    PlaceHintArea();
-}
-
-void MainMenuWindow::PlaceHintArea() {
-    if (review_ == nullptr) return;
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.hwnd = Handle();
-    tool.uId = kHintOverArea;
-    GetWindowRect(review_, &tool.rect);
-    MapWindowPoints(nullptr, Handle(), reinterpret_cast<POINT*>(&tool.rect), 2);
-    SendMessageW(tooltip_, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
+    tool.uId = reinterpret_cast<UINT_PTR>(review_);
+    tool.lpszText = reviewHint_.data();
+    SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    SetAccessibleDescription(review_, reviewHint_);
+    InvalidateRect(review_, nullptr, TRUE);
+}
+
+std::optional<LRESULT> MainMenuWindow::Notify(const NMHDR& header) {
+    if (header.hwndFrom != review_ || header.code != NM_CUSTOMDRAW || reviewAvailable_)
+        return std::nullopt;
+    const auto& draw = reinterpret_cast<const NMCUSTOMDRAW&>(header);
+    // The frame and face as the button draws them (before CDDS_PREPAINT), the text here.
+    if (draw.dwDrawStage != CDDS_PREPAINT) return CDRF_DODEFAULT;
+    return DrawUnavailableReview(draw);
+}
+
+LRESULT MainMenuWindow::DrawUnavailableReview(const NMCUSTOMDRAW& draw) const {
+    const bool pressed = (draw.uItemState & CDIS_SELECTED) != 0;
+    const bool focused = (draw.uItemState & CDIS_FOCUS) != 0;
+    RECT frame = draw.rc;
+    RECT content = frame;
+    if (HTHEME theme = OpenThemeData(review_, L"BUTTON")) {
+        const int state = pressed                             ? PBS_PRESSED
+                          : (draw.uItemState & CDIS_HOT) != 0 ? PBS_HOT
+                          : focused                           ? PBS_DEFAULTED
+                                                              : PBS_NORMAL;
+        if (IsThemeBackgroundPartiallyTransparent(theme, BP_PUSHBUTTON, state) != FALSE)
+            DrawThemeParentBackground(review_, draw.hdc, &frame);
+        DrawThemeBackground(theme, draw.hdc, BP_PUSHBUTTON, state, &frame, nullptr);
+        GetThemeBackgroundContentRect(theme, draw.hdc, BP_PUSHBUTTON, state, &frame, &content);
+        CloseThemeData(theme);
+    } else {
+        DrawFrameControl(draw.hdc, &frame, DFC_BUTTON,
+                         DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
+        const int edge = GetSystemMetrics(SM_CXEDGE);
+        InflateRect(&content, -2 * edge, -2 * edge);
+        if (pressed) OffsetRect(&content, 1, 1);
+    }
+    wchar_t text[64] = {};
+    GetWindowTextW(review_, text, 64);
+    const HGDIOBJ previous =
+        SelectObject(draw.hdc, reinterpret_cast<HFONT>(SendMessageW(review_, WM_GETFONT, 0, 0)));
+    SetBkMode(draw.hdc, TRANSPARENT);
+    SetTextColor(draw.hdc, kUnavailableText);
+    DrawTextW(draw.hdc, text, -1, &content, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(draw.hdc, previous);
+    const bool focusHidden = (SendMessageW(review_, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) != 0;
+    if (focused && !focusHidden) DrawFocusRect(draw.hdc, &content);
+    return CDRF_SKIPDEFAULT;
 }
 
 void MainMenuWindow::Command(int id) {

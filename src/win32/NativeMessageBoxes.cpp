@@ -5,14 +5,30 @@
 #include <windows.h>
 // clang-format on
 
+#include <vector>
+
+#include "ProgramWindow.h"
 #include "WideText.h"
 
 namespace {
 
 void ShowBox(const std::string& caption, const std::string& text, UINT type) {
+    // The box belongs to the program's window on screen, found even when the program is in the
+    // background (GetActiveWindow is then NULL), as after an exam's time ran out. The box
+    // disables its owner; the program's other windows are disabled here, so that none of them
+    // can be used while it waits, should one be shown meanwhile.
+    const HWND owner = ProgramWindow::FrontWindow();
+    std::vector<HWND> disabled;
+    for (HWND window : ProgramWindow::AllWindows()) {
+        if (window != owner && IsWindowEnabled(window) != FALSE) {
+            EnableWindow(window, FALSE);
+            disabled.push_back(window);
+        }
+    }
     // An empty caption stays empty: a null one would make Windows write "Error" there.
-    MessageBoxW(GetActiveWindow(), WideText(text).c_str(), WideText(caption).c_str(),
+    MessageBoxW(owner, WideText(text).c_str(), WideText(caption).c_str(),
                 type | MB_OK | MB_SETFOREGROUND);
+    for (HWND window : disabled) EnableWindow(window, TRUE);
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 
 #include "flows/MessageBoxes.h"
 
-// The program's message boxes as Windows' own modal message boxes, owned by the window in front.
+// The program's message boxes as Windows' own message boxes, owned by the program's window on
+// screen and modal for all its windows.
 class NativeMessageBoxes final : public MessageBoxes {
 public:
     void Error(const std::string& caption, const std::string& text) override;

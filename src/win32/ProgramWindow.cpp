@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ProgramWindow.h"
 
+// clang-format off
+#include <commctrl.h>
+// clang-format on
+
+#include "AccessibleControls.h"
 #include "Dpi.h"
 #include "WideText.h"
 #include "engine/Errors.h"
@@ -46,6 +51,28 @@ HFONT MakeFont(int height, const wchar_t* face) {
 
 ProgramWindow* WindowOf(HWND window) {
     return reinterpret_cast<ProgramWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+bool HasClass(HWND window, const wchar_t* name) {
+    wchar_t className[64] = {};
+    GetClassNameW(window, className, 64);
+    return lstrcmpiW(className, name) == 0;
+}
+
+bool IsProgramWindow(HWND window) { return window != nullptr && HasClass(window, kClassName); }
+
+LONG_PTR ButtonType(HWND control) {
+    return HasClass(control, WC_BUTTONW) ? GetWindowLongPtrW(control, GWL_STYLE) & BS_TYPEMASK : -1;
+}
+
+bool IsPushButton(HWND control) {
+    const LONG_PTR type = ButtonType(control);
+    return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
+}
+
+bool IsRadioButton(HWND control) {
+    const LONG_PTR type = ButtonType(control);
+    return type == BS_RADIOBUTTON || type == BS_AUTORADIOBUTTON;
 }
 
 }  // namespace
@@ -116,6 +143,7 @@ HWND ProgramWindow::AddControl(const wchar_t* className, const std::wstring& tex
         reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE)), nullptr);
     if (control == nullptr) throw EngineError("Не удалось создать элемент окна");
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(Font(font)), FALSE);
+    if (lstrcmpW(className, WC_BUTTONW) == 0) ExposeButton(control);
     controls_.push_back(Control{control, place, font});
     return control;
 }
@@ -137,6 +165,73 @@ int ProgramWindow::DesignedTextWidth(const std::wstring& text, FontKind font) co
     SelectObject(dc, previous);
     ReleaseDC(window_, dc);
     return MulDiv(size.cx, USER_DEFAULT_SCREEN_DPI, static_cast<int>(dpi_)) + 1;
+}
+
+void ProgramWindow::EnableControl(HWND control, bool enabled) {
+    // Windows would leave the focus nowhere, and the keys would then arrive as system keys.
+    if (!enabled && GetFocus() == control) PutFocus(window_);
+    EnableWindow(control, enabled ? TRUE : FALSE);
+}
+
+void ProgramWindow::PutFocus(HWND control) {
+    if (control == nullptr) control = window_;
+    // SetFocus would activate an inactive window; it takes the focus when it is activated.
+    if (GetActiveWindow() != window_) {
+        savedFocus_ = control;
+        return;
+    }
+    puttingFocus_ = true;
+    SetFocus(control);
+    puttingFocus_ = false;
+}
+
+bool ProgramWindow::Focusable(HWND control) const {
+    // The control's own visibility: the window itself may still be on its way to the screen.
+    return (GetWindowLongPtrW(control, GWL_STYLE) & WS_VISIBLE) != 0 &&
+           IsWindowEnabled(control) != FALSE;
+}
+
+void ProgramWindow::FocusFirstTabStop() {
+    for (const Control& control : controls_) {
+        if ((GetWindowLongPtrW(control.handle, GWL_STYLE) & WS_TABSTOP) != 0 &&
+            Focusable(control.handle)) {
+            PutFocus(control.handle);
+            return;
+        }
+    }
+    PutFocus(window_);
+}
+
+void ProgramWindow::RestoreFocus() {
+    const HWND saved = savedFocus_;
+    savedFocus_ = nullptr;
+    if (saved == window_ || (saved != nullptr && IsChild(window_, saved) && Focusable(saved))) {
+        PutFocus(saved);
+    } else {
+        FocusLost();
+    }
+}
+
+std::vector<HWND> ProgramWindow::AllWindows() {
+    std::vector<HWND> windows;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM list) -> BOOL {
+            if (IsProgramWindow(window))
+                reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+HWND ProgramWindow::FrontWindow() {
+    const HWND active = GetActiveWindow();
+    if (IsProgramWindow(active)) return active;
+    for (HWND window : AllWindows()) {
+        if (IsWindowVisible(window) != FALSE) return window;
+    }
+    return nullptr;
 }
 
 void ProgramWindow::Run(const std::function<void()>& handler) { RunReported(boxes_, handler); }
@@ -162,20 +257,36 @@ void ProgramWindow::Layout() {
     SetWindowPos(window_, nullptr, 0, 0, frame.cx, frame.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     InvalidateRect(window_, nullptr, TRUE);
-    LaidOut();
+}
+
+bool ProgramWindow::KeyDown(WPARAM key) {
+    if (key == VK_RETURN) {
+        const HWND focus = GetFocus();
+        if (focus != nullptr && GetParent(focus) == window_ && IsPushButton(focus) &&
+            IsWindowEnabled(focus) != FALSE) {
+            SendMessageW(focus, BM_CLICK, 0, 0);
+            return true;
+        }
+    }
+    return Key(key);
 }
 
 bool ProgramWindow::PreTranslate(MSG& message) {
     HWND root = GetAncestor(message.hwnd, GA_ROOT);
-    if (root == nullptr) return false;
-    wchar_t className[64] = {};
-    GetClassNameW(root, className, 64);
-    if (lstrcmpW(className, kClassName) != 0) return false;
+    if (!IsProgramWindow(root)) return false;
     ProgramWindow* window = WindowOf(root);
     if (window == nullptr) return false;
+    // With no focus Windows sends every key as a system key. Should that ever happen, the key
+    // is taken as pressed in the window, and the window takes the focus; Alt and F10 stay
+    // system keys.
+    if (message.message == WM_SYSKEYDOWN && (HIWORD(message.lParam) & KF_ALTDOWN) == 0 &&
+        message.wParam != VK_F10 && GetFocus() == nullptr) {
+        message.message = WM_KEYDOWN;
+        window->Run([window] { window->FocusLost(); });
+    }
     if (message.message == WM_KEYDOWN) {
         bool handled = false;
-        window->Run([&] { handled = window->Key(message.wParam); });
+        window->Run([&] { handled = window->KeyDown(message.wParam); });
         if (handled) return true;
     }
     return IsDialogMessageW(root, &message) != FALSE;
@@ -202,10 +313,18 @@ LRESULT ProgramWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_COMMAND:
             if (lParam != 0 && HIWORD(wParam) == BN_CLICKED) {
+                if (puttingFocus_ && IsRadioButton(reinterpret_cast<HWND>(lParam))) return 0;
                 const int id = LOWORD(wParam);
                 Run([this, id] { Command(id); });
             }
             return 0;
+        case WM_NOTIFY: {
+            std::optional<LRESULT> result;
+            const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
+            Run([&] { result = Notify(header); });
+            if (result) return *result;
+            break;
+        }
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN: {
             HDC dc = reinterpret_cast<HDC>(wParam);
@@ -241,8 +360,19 @@ LRESULT ProgramWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             break;
         }
         case WM_ACTIVATE:
-            if (LOWORD(wParam) != WA_INACTIVE) Run([this] { Activated(); });
-            break;
+            // As a dialog does: the focus is saved on leaving and given back on return, instead
+            // of Windows' default, the window itself.
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                const HWND focus = GetFocus();
+                if (focus == window_ || (focus != nullptr && IsChild(window_, focus)))
+                    savedFocus_ = focus;
+            } else {
+                Run([this] {
+                    Activated();
+                    RestoreFocus();
+                });
+            }
+            return 0;
         case WM_SHOWWINDOW:
             // Without a window manager a window may never be activated, so being shown counts.
             if (wParam != FALSE) Run([this] { Activated(); });

@@ -29,6 +29,11 @@ struct DesignedRect {
 // program. Every handler of a derived window runs through RunReported. The Windows window is
 // made by Create, or by the first ShowNormal, so that the main menu can be on screen before the
 // windows shown later are made.
+//
+// The keyboard focus is kept as a dialog keeps it: it is never NULL while the window is active.
+// Disabling the focused control leaves the focus on the window itself (EnableControl); the focus
+// is saved when the window loses the activation (to a message box, say) and given back when it
+// regains it, or, where that control can no longer take it, put where FocusLost says.
 class ProgramWindow {
 public:
     ProgramWindow(HINSTANCE instance, MessageBoxes& boxes, ClientSize client);
@@ -49,8 +54,19 @@ public:
     // The client height at 96 DPI; the window keeps its top-left corner.
     void SetClientHeight(int height);
 
-    // Keyboard handling of the message loop: a window's own keys, then Tab and the dialog keys.
+    // Keyboard handling of the message loop: Enter on a focused push button clicks it; then a
+    // window's own keys; then Tab and the dialog keys. A key pressed while no control has the
+    // focus arrives as a system key (WM_SYSKEYDOWN); without Alt it is taken as a plain key.
     static bool PreTranslate(MSG& message);
+
+    // The program's windows on this thread that have been made.
+    static std::vector<HWND> AllWindows();
+    // The window a message box belongs to: the program's active window, else its visible one.
+    static HWND FrontWindow();
+
+    // Puts the focus on the first visible, enabled control with a Tab stop, in creation order;
+    // on the window itself when there is none.
+    void FocusFirstTabStop();
 
 protected:
     // Makes the controls with AddControl.
@@ -62,6 +78,11 @@ protected:
                     DWORD exStyle = 0);
     // Gives a control a new place at 96 DPI.
     void PlaceControl(HWND control, DesignedRect place);
+    // Enables or disables a control; disabling the focused one leaves the focus on the window.
+    void EnableControl(HWND control, bool enabled);
+    // Puts the focus on a control of the window, or on the window itself. A radio button that
+    // gets the focus unchecked tells its parent it was clicked; from this call that is no click.
+    void PutFocus(HWND control);
     // The width in pixels at 96 DPI of a text in a font.
     int DesignedTextWidth(const std::wstring& text, FontKind font) const;
     void Run(const std::function<void()>& handler);
@@ -81,8 +102,11 @@ protected:
     virtual void DrawItem(const DRAWITEMSTRUCT& /*item*/) {}
     // The window's DPI, for drawing in proportion with it.
     UINT Dpi() const { return dpi_; }
-    // The controls have their places for the window's DPI (after it is made and when it changes).
-    virtual void LaidOut() {}
+    // The control that had the focus when the window lost the activation can no longer take it
+    // (or there was none): where the focus goes instead.
+    virtual void FocusLost() { FocusFirstTabStop(); }
+    // A notification (WM_NOTIFY) from a control; a value when it is handled.
+    virtual std::optional<LRESULT> Notify(const NMHDR& /*header*/) { return std::nullopt; }
 
 private:
     struct Control {
@@ -93,6 +117,10 @@ private:
 
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
+    // A key going down: Enter on a focused push button, else the window's Key.
+    bool KeyDown(WPARAM key);
+    bool Focusable(HWND control) const;
+    void RestoreFocus();
     void MakeFonts();
     void Layout();
     HFONT Font(FontKind font) const { return font == FontKind::Text ? textFont_ : statusFont_; }
@@ -108,4 +136,6 @@ private:
     HFONT statusFont_ = nullptr;
     std::vector<Control> controls_;
     bool placed_ = false;
+    HWND savedFocus_ = nullptr;  // the focus when the window lost the activation
+    bool puttingFocus_ = false;
 };

@@ -8,11 +8,14 @@
 
 #include <cmath>
 
+#include "AccessibleControls.h"
 #include "AnswerOverlay.h"
+#include "SpokenNotification.h"
 #include "WideText.h"
 #include "engine/Errors.h"
 #include "engine/NumberText.h"
 #include "flows/AnswerMarkShape.h"
+#include "flows/QuestionFocus.h"
 #include "flows/SpokenTexts.h"
 
 namespace {
@@ -93,7 +96,7 @@ void QuestionScreenWindow::MakeControls() {
                              kFirstLabel + row);
         r.colour = GetSysColor(COLOR_WINDOWTEXT);
     }
-    AddControl(WC_BUTTONW, L"В меню", kButton, {24, 392, 137, 33}, kMenuButton);
+    menu_ = AddControl(WC_BUTTONW, L"В меню", kButton, {24, 392, 137, 33}, kMenuButton);
     back_ = AddControl(WC_BUTTONW, L"Назад", kButton, {312, 392, 137, 33}, kBackButton);
     next_ = AddControl(WC_BUTTONW, L"Дальше", kButton, {560, 392, 137, 33}, kNextButton);
     question_ =
@@ -116,6 +119,7 @@ void QuestionScreenWindow::MakeControls() {
         SetWindowPos(r.overlay, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         ShowWindow(r.overlay, SW_HIDE);
     }
+    SetAccessibleDescription(Handle(), description_);
 }
 
 QuestionScreenWindow::Row& QuestionScreenWindow::RowAt(int row) {
@@ -138,32 +142,73 @@ void QuestionScreenWindow::Command(int id) {
 }
 
 bool QuestionScreenWindow::Key(WPARAM key) {
-    // Enter does what "Дальше" does, unless another button has the focus; F2 says the time.
+    // Enter on no push button does what "Дальше" does; F2 says the time.
     if (key == VK_RETURN) {
-        HWND focus = GetFocus();
-        const bool otherButton =
-            focus != nullptr && focus != next_ &&
-            (GetWindowLongPtrW(focus, GWL_STYLE) & BS_TYPEMASK) == BS_PUSHBUTTON &&
-            GetParent(focus) == Handle();
-        if (otherButton) {
-            SendMessageW(focus, BM_CLICK, 0, 0);
-        } else if (IsWindowEnabled(next_) != FALSE) {
-            flow_.NextClick();
-        }
+        if (IsWindowEnabled(next_) != FALSE) flow_.NextClick();
         return true;
     }
     if (key == VK_F2) {
         flow_.SayTime();
         return true;
     }
-    // Keys 1 to 3 (main or keypad) act as a click on that answer row.
+    // Up and Down step through the answers while one has the focus (before the dialog keys,
+    // which would move the focus without selecting).
+    if (key == VK_UP || key == VK_DOWN) return flow_.AnswerRowStep(key == VK_UP ? -1 : 1);
+    // Keys 1 to 3 (main or keypad) select that answer row and put the focus on it.
     int row = 0;
     if (key >= '1' && key < '1' + kAnswerRows) row = static_cast<int>(key - '0');
     if (key >= VK_NUMPAD1 && key < VK_NUMPAD1 + kAnswerRows)
         row = static_cast<int>(key - VK_NUMPAD0);
     if (row == 0) return false;
-    flow_.AnswerRowClick(row);
+    flow_.AnswerRowKey(row);
     return true;
+}
+
+void QuestionScreenWindow::FocusLost() {
+    // Where the flows put the focus after a step: "Дальше", else "Назад", else the window.
+    PutFocus(Handle());
+    KeepFocusUseful(*this);
+}
+
+HWND QuestionScreenWindow::ControlHandle(QuestionControl control) const {
+    switch (control) {
+        case QuestionControl::Answer1:
+        case QuestionControl::Answer2:
+        case QuestionControl::Answer3:
+            return RowAt(AnswerRowOf(control)).radio;
+        case QuestionControl::Menu:
+            return menu_;
+        case QuestionControl::Back:
+            return back_;
+        case QuestionControl::Next:
+            return next_;
+        case QuestionControl::Window:
+            break;
+    }
+    return Handle();
+}
+
+QuestionControl QuestionScreenWindow::FocusedControl() const {
+    const HWND focus = GetFocus();
+    for (QuestionControl control :
+         {QuestionControl::Answer1, QuestionControl::Answer2, QuestionControl::Answer3,
+          QuestionControl::Menu, QuestionControl::Back, QuestionControl::Next}) {
+        if (focus == ControlHandle(control)) return control;
+    }
+    return QuestionControl::Window;
+}
+
+bool QuestionScreenWindow::ControlEnabled(QuestionControl control) const {
+    return IsWindowEnabled(ControlHandle(control)) != FALSE;
+}
+
+void QuestionScreenWindow::FocusControl(QuestionControl control) {
+    PutFocus(ControlHandle(control));
+}
+
+void QuestionScreenWindow::SetDescription(const std::string& text) {
+    description_ = WideText(text);
+    if (Handle() != nullptr) SetAccessibleDescription(Handle(), description_);
 }
 
 std::optional<COLORREF> QuestionScreenWindow::TextColour(HWND control) const {
@@ -227,20 +272,16 @@ void QuestionScreenWindow::SetAnswerChecked(int row, bool checked) {
 }
 
 void QuestionScreenWindow::SetAnswerEnabled(int row, bool enabled) {
-    EnableWindow(RowAt(row).radio, enabled ? TRUE : FALSE);
+    EnableControl(RowAt(row).radio, enabled);
 }
 
 void QuestionScreenWindow::SetOverlayVisible(int row, bool visible) {
     ShowWindow(RowAt(row).overlay, visible ? SW_SHOWNA : SW_HIDE);
 }
 
-void QuestionScreenWindow::SetNextEnabled(bool enabled) {
-    EnableWindow(next_, enabled ? TRUE : FALSE);
-}
+void QuestionScreenWindow::SetNextEnabled(bool enabled) { EnableControl(next_, enabled); }
 
-void QuestionScreenWindow::SetBackEnabled(bool enabled) {
-    EnableWindow(back_, enabled ? TRUE : FALSE);
-}
+void QuestionScreenWindow::SetBackEnabled(bool enabled) { EnableControl(back_, enabled); }
 
 void QuestionScreenWindow::SetPositionText(const std::string& text) {
     // The label grows with its text, as "213 / 213" is wider than its designed place. It gets
@@ -272,7 +313,6 @@ void QuestionScreenWindow::SetAnswerMark(int row, AnswerMark mark) {
     InvalidateRect(r.mark, nullptr, TRUE);
 }
 
-void QuestionScreenWindow::Announce(const std::string& /*text*/) {
-    // Windows screen readers read the focused control and what the window shows; spoken
-    // announcements would need a UI Automation provider, which this front end does not have.
+void QuestionScreenWindow::Announce(const std::string& text) {
+    SayThroughUiAutomation(Handle(), WideText(text));
 }

@@ -11,7 +11,8 @@
 // The question screen: one question with three answer rows, Next, Back and Menu, the position
 // text and, during an exam, the status panel with the time left and the errors. The quiz engine
 // fills it through the QuestionScreen interface; its clicks and keys go to the question
-// screen's flow.
+// screen's flow. What the flows say is spoken through UI Automation notifications; the window's
+// description (its keys) and the answers' radio buttons are read through MSAA.
 class QuestionScreenWindow final : public ProgramWindow, public QuestionWindow {
 public:
     QuestionScreenWindow(HINSTANCE instance, MessageBoxes& boxes, QuestionFlow& flow);
@@ -21,6 +22,10 @@ public:
     void Show() override { ShowNormal(); }
     void Hide() override { HideWindow(); }
     void SetCaption(const std::string& caption) override { SetCaptionText(caption); }
+    void SetDescription(const std::string& text) override;
+    QuestionControl FocusedControl() const override;
+    bool ControlEnabled(QuestionControl control) const override;
+    void FocusControl(QuestionControl control) override;
     void PrepareRun(RunKind kind) override;
     void SetQuestionText(const std::string& text) override;
     void SetAnswerText(int row, const std::string& text) override;
@@ -51,17 +56,22 @@ private:
     void MakeControls() override;
     void Command(int id) override;
     bool Key(WPARAM key) override;
+    void FocusLost() override;
     std::optional<COLORREF> TextColour(HWND control) const override;
     HCURSOR ControlCursor(HWND control) const override;
     void DrawItem(const DRAWITEMSTRUCT& item) override;
     Row& RowAt(int row);
     const Row& RowAt(int row) const;
+    // The control standing for a QuestionControl; the window itself for Window.
+    HWND ControlHandle(QuestionControl control) const;
 
     QuestionFlow& flow_;
     std::array<Row, kAnswerRows> rows_{};
     HWND question_ = nullptr;
     HWND next_ = nullptr;
     HWND back_ = nullptr;
+    HWND menu_ = nullptr;
     HWND position_ = nullptr;
     HWND status_ = nullptr;
+    std::wstring description_;
 };

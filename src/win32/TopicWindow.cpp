@@ -139,7 +139,13 @@ void TopicWindow::SetAllTopicsTicked(bool ticked) { Tick(allTopics_.box, ticked)
 bool TopicWindow::TopicTicked(int topic) const { return Ticked(TopicBox(topic)); }
 void TopicWindow::SetTopicTicked(int topic, bool ticked) { Tick(TopicBox(topic), ticked); }
 void TopicWindow::SetTopicEnabled(int topic, bool enabled) {
-    EnableWindow(TopicBox(topic), enabled ? TRUE : FALSE);
+    EnableControl(TopicBox(topic), enabled);
+}
+
+bool TopicWindow::Key(WPARAM key) {
+    if (key != VK_ESCAPE) return false;
+    flow_.Back();
+    return true;
 }
 
 void TopicWindow::Command(int id) {

@@ -8,7 +8,7 @@
 #include "flows/WindowViews.h"
 
 // The topic screen: "Все темы", the six topic check boxes, "Начать" and "Назад", forwarded to
-// the topic screen's flow.
+// the topic screen's flow; Escape is "Назад".
 class TopicWindow final : public ProgramWindow, public TopicScreenView {
 public:
     TopicWindow(HINSTANCE instance, MessageBoxes& boxes, TopicFlow& flow);
@@ -17,6 +17,7 @@ public:
     void Show() override { ShowNormal(); }
     void Hide() override { HideWindow(); }
     void SetCaption(const std::string& caption) override { SetCaptionText(caption); }
+    void FocusFirstControl() override { FocusFirstTabStop(); }
     bool AllTopicsTicked() const override;
     void SetAllTopicsTicked(bool ticked) override;
     bool TopicTicked(int topic) const override;
@@ -39,6 +40,7 @@ private:
     void DrawItem(const DRAWITEMSTRUCT& item) override;
     CheckRow AddCheckRow(const wchar_t* caption, int top, int id, DWORD style);
     const CheckRow* RowOfCaption(HWND caption) const;
+    bool Key(WPARAM key) override;
     HWND TopicBox(int topic) const;
 
     TopicFlow& flow_;

@@ -13,100 +13,21 @@
 set -euo pipefail
 program_exe="$1" probe_exe="$2" bank="$3"
 
-if [[ -z "${WINEPREFIX:-}" || -z "${DISPLAY:-}" ]]; then
-    echo "needs WINEPREFIX and DISPLAY: run tests/windows/run.sh" >&2
-    exit 77
-fi
-export WINEDEBUG=-all
-title="Тест на охранника 4, 5, 6 разряд"
-tab=$'\t'
-program=""
-fail() {
-    echo "FAIL: $*" >&2
-    echo "--- the program's windows:" >&2
-    probe >&2 || true
-    [[ -n "$program" ]] && kill "$program" 2>/dev/null
-    exit 1
-}
-probe() { wine "$probe_exe" | tr -d '\r'; }
-# shellcheck source=tests/windows/wait_for.sh
-source "$(dirname "$0")/wait_for.sh"
+# shellcheck source=tests/windows/program_lib.sh
+source "$(dirname "$0")/program_lib.sh"
 
-# --- Reading the windows (the probe's output in $shown)
-shown=""
-look() { shown="$(probe)"; }
-# The one visible window: "WIDTHxHEIGHT<TAB>caption".
-only_window() { [[ "$(grep -c '^window' <<<"$shown")" == 1 ]] && grep '^window' <<<"$shown" | cut -f2-; }
-# Field 4 (the text) of the n-th control of a class.
-control_text() { grep "^control${tab}$1${tab}" <<<"$shown" | sed -n "$2p" | cut -f4; }
-control_flags() { grep "^control${tab}$1${tab}" <<<"$shown" | sed -n "$2p" | cut -f3; }
-# The question screen's statics in their order: three answers, question, frame, position, status,
-# and the three rows' marks.
-answer_text() { control_text Static "$1"; }
-question_text() { control_text Static 4; }
-position_text() { control_text Static 6; }
-status_text() { control_text Static 7; }
-status_flags() { control_flags Static 7; }
-mark_text() { control_text Static $((7 + $1)); }  # the mark left of answer row 1 to 3
-radio_flags() { control_flags Button "$1"; }
-overlay_flags() { control_flags GuardTrainerOverlay "$1"; }
-
-screen_is() {  # SIZE and what the position label says
-    look
-    [[ "$(only_window)" == "$1$tab$title" && "$(position_text)" == "$2" ]]
-}
-answers_open() {
-    look
-    local row
-    for row in 1 2 3; do
-        [[ "$(radio_flags "$row")" == ?e? && "$(overlay_flags "$row")" == -* ]] || return 1
-    done
-}
-answers_checked() {  # the answers are closed, only ROW's radio button checked
-    look
-    local row
-    for row in 1 2 3; do
-        [[ "$(radio_flags "$row")" == ?-? && "$(overlay_flags "$row")" == v* ]] || return 1
-    done
-}
-only_checked() {
-    look
-    local row expected
-    for row in 1 2 3; do
-        expected=-
-        [[ "$row" == "$1" ]] && expected=c
-        [[ "$(radio_flags "$row")" == ??"$expected" ]] || return 1
-    done
-}
-# The number of the right answer to the question on screen, from the bank's record of it.
-right_answer() {
-    local record
-    record="$(grep -hF -- "$(question_text)*$(answer_text 1)*$(answer_text 2)*$(answer_text 3)*" \
-        "$bank"/DataMemo*.txt | head -n 1 | tr -d '\r')"
-    [[ -n "$record" ]] || fail "question '$(question_text)' not in the bank"
-    echo "${record##*\*}"
-}
-
-# --- Acting on the window in front, at client coordinates (96 DPI: the X window is the client)
-window=""
-front() {
-    window="$(xdotool search --onlyvisible --name "^$title\$|^Выбор тем\$" 2>/dev/null | head -n 1)"
-    [[ -n "$window" ]]
-}
+# --- Clicking in the window in front, at client coordinates (96 DPI: the X window is the client)
 click() { wait_for front && xdotool mousemove --window "$window" "$1" "$2" click 1; }
-press() { wait_for front && xdotool windowfocus --sync "$window" key --clearmodifiers "$1"; }
 next_button() { click 628 408; }
 row_label() { click 122 $((150 + 72 * $1)); }
 
 echo "--- the main menu"
-wine "$program_exe" &
-program=$!
-main_menu() { look && [[ "$(only_window)" == "321x240$tab$title" ]]; }
+start_program
 wait_for main_menu || fail "no main menu of 321x240 titled '$title'"
 [[ "$(control_text Button 1)/$(control_text Button 2)" == "Изучение/Экзамен" ]] ||
     fail "the main menu's buttons are wrong"
 
-echo "--- a change of DPI: the disabled review button's hint area moves with the button"
+echo "--- a change of DPI: the review button's hint area moves with the button"
 hint_follows_button() {
     local places
     places="$(wine "$probe_exe" places | tr -d '\r')"
@@ -173,7 +94,6 @@ echo "--- a study run of topic 1"
 click 92 408  # "В меню"
 wait_for main_menu || fail "В меню does not bring back the main menu"
 click 164 48  # "Изучение"
-topic_screen() { look && [[ "$(only_window)" == "474x387${tab}Выбор тем" ]]; }
 wait_for topic_screen || fail "no topic screen"
 click 60 44  # "Все темы" off: the single topics, all ticked, become enabled
 topics_enabled() { look && [[ "$(control_flags Button 1)" == ?e? ]]; }

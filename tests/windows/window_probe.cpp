@@ -16,7 +16,8 @@
 //         that DPI (the suggested place is the window's own);
 //     window_probe.exe places
 //         prints one line per control, "control<TAB>class<TAB>left top right bottom<TAB>text",
-//         and one per area of the window that a tooltip gives a hint for,
+//         and one per area of the window that a tooltip gives a hint for (a control's place
+//         when the control itself is the tool),
 //         "hint area<TAB>left top right bottom", all in client coordinates;
 //     window_probe.exe drawn CLASS N
 //         compares the pixels on screen of the N-th control of CLASS (counted as in the list)
@@ -27,9 +28,27 @@
 //         dialogs) is shown whole: a label that wraps is made taller and a one-line label or check
 //         box wider, for a moment, and nothing of the text may show in the added part. It fails,
 //         printing the text and what it showed, when some text does not fit.
+//
+// Without arguments, last, one line for the keyboard focus of the program's thread:
+//     focus<TAB>class<TAB>text
+// with class "none" when no window has the focus, and the window's class and caption when the
+// window itself has it.
+//
+// With the argument "msaa" it prints instead what a screen reader reads through MSAA
+// (AccessibleObjectFromWindow, OBJID_CLIENT) of each visible window of the program and of its
+// buttons, one line each:
+//     accessible<TAB>role<TAB>states<TAB>name<TAB>description
+// where role is "window", "client", "radio", "push", "check" or the number, and states are
+// "c" (checked), "u" (unavailable), "f" (focused) and "F" (focusable), each or "-".
+//
+// With the argument "ink" it prints instead, for each push button of the visible windows, the
+// darkest colour on screen inside it (its text, as the frame is lighter), one line each:
+//     ink<TAB>text<TAB>red,green,blue
 // clang-format off
 #include <windows.h>
 #include <commctrl.h>
+#include <initguid.h>  // IID_IAccessible defined here: MinGW's import library lacks it
+#include <oleacc.h>
 // clang-format on
 
 #include <algorithm>
@@ -63,6 +82,104 @@ std::wstring ClassOf(HWND window) {
 }
 
 std::string output;
+bool msaa = false;
+bool ink = false;
+DWORD programThread = 0;
+
+std::string RoleName(const VARIANT& role) {
+    if (role.vt != VT_I4) return "?";
+    switch (role.lVal) {
+        case ROLE_SYSTEM_WINDOW:
+            return "window";
+        case ROLE_SYSTEM_CLIENT:
+            return "client";
+        case ROLE_SYSTEM_RADIOBUTTON:
+            return "radio";
+        case ROLE_SYSTEM_PUSHBUTTON:
+            return "push";
+        case ROLE_SYSTEM_CHECKBUTTON:
+            return "check";
+        default:
+            return std::to_string(role.lVal);
+    }
+}
+
+std::string Text(BSTR text) {
+    std::string narrow = text != nullptr ? Utf8(std::wstring(text, SysStringLen(text))) : "";
+    SysFreeString(text);
+    return narrow;
+}
+
+// What MSAA tells of a window's client object.
+void AddAccessible(HWND window) {
+    IAccessible* accessible = nullptr;
+    const HRESULT found =
+        AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                   reinterpret_cast<void**>(&accessible));
+    if (FAILED(found) || accessible == nullptr) {
+        char code[16];
+        wsprintfA(code, "%08lx", static_cast<unsigned long>(found));
+        output += std::string("accessible\tnone\t") + code + "\n";
+        return;
+    }
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    VARIANT role{};
+    VARIANT state{};
+    BSTR name = nullptr;
+    BSTR description = nullptr;
+    accessible->get_accRole(self, &role);
+    accessible->get_accState(self, &state);
+    accessible->get_accName(self, &name);
+    accessible->get_accDescription(self, &description);
+    accessible->Release();
+    const LONG states = state.vt == VT_I4 ? state.lVal : 0;
+    std::string flags;
+    flags += (states & STATE_SYSTEM_CHECKED) != 0 ? 'c' : '-';
+    flags += (states & STATE_SYSTEM_UNAVAILABLE) != 0 ? 'u' : '-';
+    flags += (states & STATE_SYSTEM_FOCUSED) != 0 ? 'f' : '-';
+    flags += (states & STATE_SYSTEM_FOCUSABLE) != 0 ? 'F' : '-';
+    output += "accessible\t" + RoleName(role) + "\t" + flags + "\t" + Text(name) + "\t" +
+              Text(description) + "\n";
+}
+
+// The darkest pixel of a push button as the screen shows it.
+BOOL CALLBACK AddInk(HWND control, LPARAM) {
+    const LONG_PTR type = GetWindowLongPtrW(control, GWL_STYLE) & BS_TYPEMASK;
+    if (ClassOf(control) != L"Button" || (type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON))
+        return TRUE;
+    RECT place{};
+    GetWindowRect(control, &place);
+    const int width = place.right - place.left;
+    const int height = place.bottom - place.top;
+    HDC screen = GetDC(nullptr);
+    HDC copy = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ previous = SelectObject(copy, bitmap);
+    BitBlt(copy, 0, 0, width, height, screen, place.left, place.top, SRCCOPY);
+    COLORREF darkest = RGB(255, 255, 255);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const COLORREF pixel = GetPixel(copy, x, y);
+            if (GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) <
+                GetRValue(darkest) + GetGValue(darkest) + GetBValue(darkest))
+                darkest = pixel;
+        }
+    }
+    SelectObject(copy, previous);
+    DeleteObject(bitmap);
+    DeleteDC(copy);
+    ReleaseDC(nullptr, screen);
+    output += "ink\t" + Utf8(TextOf(control)) + "\t" + std::to_string(GetRValue(darkest)) + "," +
+              std::to_string(GetGValue(darkest)) + "," + std::to_string(GetBValue(darkest)) + "\n";
+    return TRUE;
+}
+
+BOOL CALLBACK AddAccessibleButton(HWND control, LPARAM) {
+    if (ClassOf(control) == L"Button") AddAccessible(control);
+    return TRUE;
+}
 
 BOOL CALLBACK AddControl(HWND control, LPARAM) {
     const LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
@@ -98,6 +215,16 @@ BOOL CALLBACK AddWindow(HWND window, LPARAM) {
         return TRUE;
     }
     if (ClassOf(window) != L"GuardTrainerWindow") return TRUE;
+    programThread = GetWindowThreadProcessId(window, nullptr);
+    if (msaa) {
+        AddAccessible(window);
+        EnumChildWindows(window, AddAccessibleButton, 0);
+        return TRUE;
+    }
+    if (ink) {
+        EnumChildWindows(window, AddInk, 0);
+        return TRUE;
+    }
     RECT client{};
     GetClientRect(window, &client);
     output += "window\t" + std::to_string(client.right) + "x" + std::to_string(client.bottom) +
@@ -181,7 +308,7 @@ BOOL CALLBACK AddPlace(HWND control, LPARAM) {
     return TRUE;
 }
 
-// The areas of the window given to a tooltip (the tools that are not controls themselves).
+// The areas of the window given to a tooltip: a tool's own area, or the control that is the tool.
 BOOL CALLBACK AddHintAreas(HWND tooltip, LPARAM window) {
     if (ClassOf(tooltip) != TOOLTIPS_CLASSW ||
         GetWindow(tooltip, GW_OWNER) != reinterpret_cast<HWND>(window))
@@ -200,7 +327,13 @@ BOOL CALLBACK AddHintAreas(HWND tooltip, LPARAM window) {
                          reinterpret_cast<LPARAM>(memory.Address())) == FALSE)
             continue;
         memory.Read(&tool, sizeof tool);
-        if ((tool.uFlags & TTF_IDISHWND) == 0) output += "hint area\t" + RectText(tool.rect) + "\n";
+        // A tool that is a control gives its hint wherever the control is.
+        if ((tool.uFlags & TTF_IDISHWND) != 0) {
+            const auto control = reinterpret_cast<HWND>(tool.uId);
+            GetWindowRect(control, &tool.rect);
+            MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&tool.rect), 2);
+        }
+        output += "hint area\t" + RectText(tool.rect) + "\n";
     }
     return TRUE;
 }
@@ -418,6 +551,16 @@ int CheckFits() {
     bool failures = false;
     EnumWindows(CheckFitsIn, reinterpret_cast<LPARAM>(&failures));
     return failures ? 1 : 0;
+// The focus of the program's thread (the probe is another process, whose GetFocus is its own).
+void AddFocus() {
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    if (programThread == 0 || GetGUIThreadInfo(programThread, &thread) == FALSE) return;
+    const HWND focus = thread.hwndFocus;
+    output += "focus\t" +
+              (focus != nullptr ? Utf8(ClassOf(focus)) + "\t" + Utf8(TextOf(focus))
+                                : std::string("none\t")) +
+              "\n";
 }
 
 }  // namespace
@@ -426,6 +569,12 @@ int wmain(int argc, wchar_t** argv) {
     const std::vector<std::wstring> args(argv + 1, argv + argc);
     int status = 0;
     if (args.empty()) {
+        EnumWindows(AddWindow, 0);
+        AddFocus();
+    } else if (args.size() == 1 && (args[0] == L"msaa" || args[0] == L"ink")) {
+        msaa = args[0] == L"msaa";
+        ink = args[0] == L"ink";
+        if (msaa) CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
         EnumWindows(AddWindow, 0);
     } else if (args.size() == 2 && args[0] == L"dpi") {
         status = SendDpi(static_cast<UINT>(std::stoul(args[1])));
@@ -436,7 +585,7 @@ int wmain(int argc, wchar_t** argv) {
     } else if (args.size() == 1 && args[0] == L"fits") {
         status = CheckFits();
     } else {
-        output = "usage: window_probe.exe [dpi DPI | places | drawn CLASS N | fits]\n";
+        output = "usage: window_probe.exe [msaa | ink | dpi DPI | places | drawn CLASS N | fits]\n";
         status = 2;
     }
     DWORD written = 0;
