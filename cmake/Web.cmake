@@ -36,7 +36,7 @@ if(BUILD_TESTING)
     include(${CMAKE_CURRENT_LIST_DIR}/GoogleTestSource.cmake)
 endif()
 
-set(GUARD_WEB_SUBDIRS)
+set(GUARD_WEB_SUBDIRS src/web)
 if(BUILD_TESTING)
     list(APPEND GUARD_WEB_SUBDIRS tests/web)
 endif()

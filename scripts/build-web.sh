@@ -17,4 +17,5 @@ build="$(realpath -m "${1:-$root/build-web}")"
 # Emscripten's JavaScript tools need the Node modules Debian installs for them (acorn).
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --parallel "${JOBS:-$(nproc)}"
+cmake --build "$build" --target guard_web_site --parallel "${JOBS:-$(nproc)}"
+echo "Built: $build/site/"

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program for browsers: the page's three screens over the screen flows and the quiz engine.
+// main makes them and shows the main menu, then returns; the browser's event loop runs the
+// program from then on, and the forms live as long as the page.
+#include "DialogBoxes.h"
+#include "FormSet.h"
+#include "flows/ReportedHandler.h"
+
+int main() {
+    static DialogBoxes boxes;
+    // A failure while the forms are made is shown in the error box.
+    RunReported(boxes, [] {
+        static FormSet forms(boxes);
+        forms.MainMenu().Show();
+    });
+    return 0;
+}
