@@ -9,7 +9,7 @@ namespace {
 
 // Screen readers take each addition to a live region as it comes; entries added this far apart
 // reach them as separate changes, each read in full.
-constexpr double kGapMilliseconds = 250;
+constexpr double kGapMilliseconds = 150;
 // The entries kept in the log: the newest few, for a screen reader user who reads it back.
 constexpr int kKeptEntries = 10;
 

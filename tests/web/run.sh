@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the web program (scripts/build-web.sh) and runs the tests of the web build: the engine,
-# flows and bank suites compiled to WebAssembly, through CTest under Node.
+# Builds the web program (scripts/build-web.sh) and runs the tests of the web build through CTest:
+# the engine, flows and bank suites and the front end's own suite, compiled to WebAssembly and
+# run under Node, and the browser tests, which drive the site in Debian's Chromium (headless)
+# with puppeteer-core, installed here from npm as tests/web/package-lock.json pins it. No
+# browser is downloaded.
 #
 #   tests/web/run.sh [BUILD_DIR]      (BUILD_DIR: build-web/ by default)
 set -euo pipefail
@@ -13,5 +16,10 @@ jobs="${JOBS:-$(nproc)}"
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 cmake --build "$build" --parallel "$jobs"
 
-echo "=== Web build: test suites under Node"
+web="$root/tests/web"
+if [[ ! -f "$web/node_modules/.package-lock.json" || "$web/package-lock.json" -nt "$web/node_modules/.package-lock.json" ]]; then
+    PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefix "$web" --no-audit --no-fund --ignore-scripts
+fi
+
+echo "=== Web build: test suites under Node, browser tests in Chromium"
 ctest --test-dir "$build" --output-on-failure --parallel "$jobs"
