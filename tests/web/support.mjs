@@ -120,8 +120,8 @@ export async function launchBrowser() {
 export const desktop = { width: 1280, height: 900 };
 export const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
-// A new tab with the program, its main menu on screen. Errors of the page's scripts are kept in
-// page.errors; a test ends by expecting none.
+// A new tab of the browser (or of one of its contexts) with the program, its main menu on
+// screen. Errors of the page's scripts are kept in page.errors; a test ends by expecting none.
 export async function openProgram(browser, url, viewport = desktop) {
     const page = await browser.newPage();
     page.errors = [];
