@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Offline: after a first visit the service worker holds every file of the site; with the server
-// stopped and the browser's HTTP cache cleared, the program starts again and runs an exam. The
-// web app manifest makes it installable under its Russian name.
+// stopped and the browser's HTTP cache cleared, the program starts again on a phone and runs an
+// exam by taps and a review of its mistakes by keys. The web app manifest makes it installable
+// under its Russian name.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 
 import {
-    buildDir, examQuestions, launchBrowser, openProgram, programTitle, questionState, readBank,
-    rightRow, startServer, waitForScreen,
+    buildDir, examQuestions, launchBrowser, openProgram, phone, programTitle, questionState,
+    readBank, rightRow, startServer, waitForScreen, wrongRow,
 } from './support.mjs';
 
 const bank = readBank();
@@ -40,10 +41,10 @@ test('the manifest names the program in Russian, standalone, with its icons', as
     await page.close();
 });
 
-test('after a first visit the program starts and sits an exam with no server and no HTTP cache', async () => {
+test('after a first visit the program runs on a phone with no server and no HTTP cache', async () => {
     // A first visit: a context of its own, which no earlier page has given a service worker.
     const context = await browser.createBrowserContext();
-    const page = await openProgram(context, server.url);
+    const page = await openProgram(context, server.url, phone);
     // The worker has taken over the page once it has cached the site.
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
     const cached = await page.evaluate(async () => {
@@ -61,14 +62,24 @@ test('after a first visit the program starts and sits an exam with no server and
     assert.ok(response.fromServiceWorker(), 'the page came from the service worker');
     await waitForScreen(page, 'main-menu');
 
-    await page.click('#exam');
+    await page.tap('#exam');
     await waitForScreen(page, 'questions');
     for (let index = 1; index <= examQuestions; ++index) {
-        await page.keyboard.press(String(await rightRow(page, bank)));
-        await page.keyboard.press('Enter');
-        await page.keyboard.press('Enter');
+        const right = await rightRow(page, bank);
+        await page.tap(`#answer-text-${index === 1 ? wrongRow(right) : right}`);
+        await page.tap('#next');
+        await page.tap('#next');
     }
-    assert.equal((await questionState(page)).status, 'Экзамен закончен    (Ошибок: 0)');
+    assert.equal((await questionState(page)).status, 'Экзамен закончен    (Ошибок: 1)');
+    await page.tap('#menu');
+    await waitForScreen(page, 'main-menu');
+    await page.focus('#review');
+    await page.keyboard.press('Enter');
+    await waitForScreen(page, 'questions');
+    assert.equal((await questionState(page)).position, '1 / 1');
+    await page.keyboard.press(String(await rightRow(page, bank)));
+    await page.keyboard.press('Enter');
+    assert.equal((await questionState(page)).marks.filter((m) => m === 'неверный ответ').length, 0);
     assert.deepEqual(page.errors, []);
     await context.close();
 });
