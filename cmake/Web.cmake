@@ -20,6 +20,10 @@ set(GUARD_SANITIZE OFF)
 
 include(${CMAKE_CURRENT_LIST_DIR}/HostTools.cmake)
 
+# The smallest code rather than the fastest: the page downloads it, and nothing the program
+# does takes long.
+set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
+
 # The handlers report failures by catching exceptions (RunReported), which Emscripten leaves
 # uncaught unless catching is built in; its prebuilt libraries have the JavaScript-based kind.
 add_compile_options(-fexceptions)

@@ -16,10 +16,7 @@ jobs="${JOBS:-$(nproc)}"
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 cmake --build "$build" --parallel "$jobs"
 
-web="$root/tests/web"
-if [[ ! -f "$web/node_modules/.package-lock.json" || "$web/package-lock.json" -nt "$web/node_modules/.package-lock.json" ]]; then
-    PUPPETEER_SKIP_DOWNLOAD=1 npm ci --prefix "$web" --no-audit --no-fund --ignore-scripts
-fi
+"$root/tests/web/npm-install.sh"
 
 echo "=== Web build: test suites under Node, browser tests in Chromium"
 ctest --test-dir "$build" --output-on-failure --parallel "$jobs"
