@@ -42,8 +42,14 @@ void DialogBoxes::ShowNext() {
     dom::SetHidden(icon_, !box.error);
     dom::SetText(caption_, box.caption);
     dom::SetHidden(caption_, box.caption.empty());
-    // A box without a caption is named by its text.
-    dom::SetAttribute(dialog_, "aria-labelledby", box.caption.empty() ? kTextId : kCaptionId);
+    // A box without a caption is named by its text, which then does not describe it again.
+    if (box.caption.empty()) {
+        dom::SetAttribute(dialog_, "aria-labelledby", kTextId);
+        dom::RemoveAttribute(dialog_, "aria-describedby");
+    } else {
+        dom::SetAttribute(dialog_, "aria-labelledby", kCaptionId);
+        dom::SetAttribute(dialog_, "aria-describedby", kTextId);
+    }
     dom::SetText(text_, box.text);
     returnFocus_ = dom::Document()["activeElement"];
     open_ = true;

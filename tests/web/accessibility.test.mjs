@@ -90,6 +90,7 @@ test('message boxes are modal dialogs named by their caption or, without one, th
     let dialogs = findAll(await tree(page), (n) => n.role === 'dialog');
     assert.equal(dialogs.length, 1);
     assert.equal(dialogs[0].name, programTitle);
+    assert.match(dialogs[0].description, /^Ошибок пока нет\. Когда/);
     assert.equal(dialogs[0].modal, true);
     await page.keyboard.press('Enter');
     await page.click('#study');
@@ -105,5 +106,6 @@ test('message boxes are modal dialogs named by their caption or, without one, th
     await waitForBox(page);
     dialogs = findAll(await tree(page), (n) => n.role === 'dialog');
     assert.equal(dialogs[0].name, noTopicsMessage);
+    assert.ok(!dialogs[0].description, 'the text is not said twice');
     assert.deepEqual(page.errors, []);
 });
