@@ -4,7 +4,9 @@
 #   1. the normal build in build/ with all test suites (CTest);
 #   2. the same suites built with AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/;
 #   3. the fuzz targets, each for FUZZ_SECONDS (60 by default);
-#   4. the Windows program, cross-built in build-windows/ and tested under Wine.
+#   4. the Windows program, cross-built in build-windows/ and tested under Wine;
+#   5. the program for browsers, built with Emscripten in build-web/ and tested under Node and
+#      in Chromium.
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs="$(nproc)"
@@ -28,3 +30,6 @@ scripts/fuzz.sh
 
 echo "=== The Windows program"
 tests/windows/run.sh
+
+echo "=== The program for browsers"
+tests/web/run.sh

@@ -44,23 +44,7 @@ configure_file(${PROJECT_SOURCE_DIR}/src/win32/guard-trainer.manifest.in
                ${GUARD_WIN32_GENERATED}/guard-trainer.manifest @ONLY)
 
 if(BUILD_TESTING)
-    # GoogleTest from the sources Debian ships in the googletest package, built for Windows.
-    set(GUARD_GOOGLETEST_DIR /usr/src/googletest CACHE PATH "GoogleTest sources")
-    if(NOT EXISTS ${GUARD_GOOGLETEST_DIR}/CMakeLists.txt)
-        message(FATAL_ERROR "No GoogleTest sources in ${GUARD_GOOGLETEST_DIR}: "
-                            "apt-get install googletest")
-    endif()
-    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
-    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-    add_subdirectory(${GUARD_GOOGLETEST_DIR} ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL
-                     SYSTEM)
-    if(NOT TARGET GTest::gtest_main)  # GoogleTest 1.11 and later define them
-        add_library(GTest::gtest ALIAS gtest)
-        add_library(GTest::gtest_main ALIAS gtest_main)
-    endif()
-    # The test programs are listed when CTest runs them (under Wine), not at build time, so
-    # building needs no Wine prefix.
-    set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+    include(${CMAKE_CURRENT_LIST_DIR}/GoogleTestSource.cmake)
 endif()
 
 set(GUARD_WINDOWS_SUBDIRS src/win32 bench/win32 packaging/windows)

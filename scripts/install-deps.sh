@@ -5,10 +5,11 @@
 # Russian, which packages are missing and the command that installs them, and fails. While
 # another program holds the package manager, it says so in Russian and waits up to 5 minutes.
 #
-#   install-deps.sh [--tests | --windows] [PACKAGE ...]
+#   install-deps.sh [--tests | --windows | --web] [PACKAGE ...]
 #     (none)     building and running the Linux program
 #     --tests    and testing it
 #     --windows  cross-building the Windows program and testing it under Wine
+#     --web      building the program for browsers (WebAssembly) and testing it in Chromium
 #     PACKAGE    further packages to install along
 set -euo pipefail
 
@@ -46,6 +47,25 @@ if [[ "$mode" == "--windows" ]]; then
         libx11-dev libxdamage-dev
         imagemagick python3
     )
+fi
+
+# The web build (scripts/build-web.sh) and its tests (tests/web/run.sh): Emscripten, which brings
+# Debian's Node (18) along unless a Node is installed; GoogleTest's sources; Chromium and fonts
+# for the browser tests; Python for the local web server; npm for the tests' puppeteer-core.
+# A machine with another vendor's Node (18 or later) keeps it and its npm, which Debian's npm
+# would conflict with; an older Node is replaced by Debian's.
+if [[ "$mode" == "--web" ]]; then
+    packages=(
+        cmake g++ make python3
+        emscripten googletest
+        chromium fonts-liberation2
+    )
+    node_major="$(node --version 2>/dev/null | sed -n 's/^v\([0-9]*\)\..*/\1/p')"
+    if [[ -z "$node_major" || "$node_major" -lt 18 ]]; then
+        packages+=(nodejs npm)
+    elif ! command -v npm >/dev/null; then
+        packages+=(npm)
+    fi
 fi
 
 packages+=("$@")

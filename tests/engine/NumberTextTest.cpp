@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/Errors.h"
 #include "engine/NumberText.h"
@@ -31,6 +32,22 @@ INSTANTIATE_TEST_SUITE_P(Texts, NumberTextTest,
                                            NumberCase{"007", 7, "7"}, NumberCase{"2.0", 2, "2"},
                                            NumberCase{"1e2", 100, "100"}, NumberCase{"-0", 0, "0"},
                                            NumberCase{"-2.6", -3, "-2.6"}));
+
+// The shortest text is written fixed or with an exponent, whichever is shorter (fixed on a tie),
+// the same with every standard library.
+class ShortestTextTest : public ::testing::TestWithParam<std::pair<std::string, std::string>> {};
+
+TEST_P(ShortestTextTest, TakesTheShorterForm) {
+    EXPECT_EQ(NumberTextOf(GetParam().first), GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ShortestTextTest,
+    ::testing::Values(std::pair{"1e20", "1e+20"}, std::pair{"100", "100"},
+                      std::pair{"1000000", "1e+06"}, std::pair{"12345678", "12345678"},
+                      std::pair{"0.001", "0.001"}, std::pair{"0.0000015", "1.5e-06"},
+                      std::pair{"1e-7", "1e-07"}, std::pair{"123456.5", "123456.5"},
+                      std::pair{"-2.5e-5", "-2.5e-05"}));
 
 class NotANumberTest : public ::testing::TestWithParam<std::string> {};
 

@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's page against its floor (floor.html, a static page with the main menu's two
+// buttons), in the same headless Chromium, each served from this machine by a static server of
+// this script that compresses text with gzip as a web host does:
+//   - the bytes a first visit costs: every response the server sends to a new browser profile,
+//     the service worker's downloads included, and the size of the .wasm file;
+//   - the time from the navigation to the main menu painted (the page's first contentful paint,
+//     which for the program is the main menu: nothing else is shown before it), for a first
+//     visit (a new profile) and a later one (the files kept by the browser), the two pages in
+//     turn, the order swapping every round. Medians and the ratio program/floor.
+//
+//   node bench/web/bench.mjs SITE_DIR [ROUNDS]
+import fs from 'node:fs';
+import http from 'node:http';
+import { createRequire } from 'node:module';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import zlib from 'node:zlib';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const root = path.resolve(here, '../..');
+const require = createRequire(path.join(root, 'tests', 'web', 'package.json'));
+const puppeteer = require('puppeteer-core');
+
+const site = path.resolve(process.argv[2] ?? path.join(root, 'build-web', 'site'));
+const rounds = Number(process.argv[3] ?? 15);
+const targetKilobytes = 300;
+const targetRatio = 1.5;
+
+const types = {
+    '.html': 'text/html; charset=utf-8',
+    '.css': 'text/css; charset=utf-8',
+    '.js': 'text/javascript; charset=utf-8',
+    '.wasm': 'application/wasm',
+    '.webmanifest': 'application/manifest+json',
+    '.svg': 'image/svg+xml',
+    '.png': 'image/png',
+};
+const compressed = new Set(['.html', '.css', '.js', '.wasm', '.webmanifest', '.svg']);
+
+// A static server of a folder; bytes counts the bodies it has sent, as sent.
+function serve(folder) {
+    const server = http.createServer((request, response) => {
+        const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).slice(1) || 'index.html';
+        const file = path.join(folder, name);
+        if (!file.startsWith(folder) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+            response.writeHead(404).end();
+            return;
+        }
+        const modified = fs.statSync(file).mtime.toUTCString();
+        if (request.headers['if-modified-since'] === modified) {
+            response.writeHead(304).end();
+            return;
+        }
+        const extension = path.extname(file);
+        let body = fs.readFileSync(file);
+        const headers = { 'Content-Type': types[extension] ?? 'application/octet-stream', 'Last-Modified': modified };
+        if (compressed.has(extension) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
+            body = zlib.gzipSync(body);
+            headers['Content-Encoding'] = 'gzip';
+        }
+        server.bytes += body.length;
+        response.writeHead(200, headers).end(body);
+    });
+    server.bytes = 0;
+    return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+function median(values) {
+    const sorted = [...values].sort((a, b) => a - b);
+    const middle = Math.floor(sorted.length / 2);
+    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
+const siteServer = await serve(site);
+const floorServer = await serve(here);
+const siteUrl = `http://127.0.0.1:${siteServer.address().port}/`;
+const floorUrl = `http://127.0.0.1:${floorServer.address().port}/floor.html`;
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'guard-web-bench-'));
+const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+    headless: true,
+    userDataDir: profile,
+    args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run',
+        '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+});
+
+// The first contentful paint of a navigation to the address, in milliseconds since it began.
+async function paintTime(page, url, wait) {
+    await page.goto(url);
+    await page.waitForFunction(wait);
+    const paint = await page.waitForFunction(() => performance
+        .getEntriesByName('first-contentful-paint')[0]?.startTime);
+    return paint.jsonValue();
+}
+const menuShown = () => document.getElementById('study')?.getClientRects().length > 0;
+const floorShown = () => document.querySelector('button') !== null;
+
+try {
+    // A first visit: everything the server sends to a new profile until the service worker has
+    // taken the page over, that is, has cached the site.
+    const first = await browser.createBrowserContext();
+    const firstPage = await first.newPage();
+    await firstPage.goto(siteUrl);
+    await firstPage.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
+    const firstVisit = siteServer.bytes;
+    await first.close();
+    const wasm = fs.readFileSync(path.join(site, 'guard-trainer.wasm'));
+    console.log(`First visit: ${(firstVisit / 1024).toFixed(1)} KB sent with gzip (target at most ${targetKilobytes} KB)`);
+    console.log(`guard-trainer.wasm: ${(wasm.length / 1024).toFixed(1)} KB, ${(zlib.gzipSync(wasm).length / 1024).toFixed(1)} KB with gzip`);
+
+    const times = { first: { site: [], floor: [] }, later: { site: [], floor: [] } };
+    for (let round = 0; round < rounds; ++round) {
+        const order = round % 2 ? ['floor', 'site'] : ['site', 'floor'];
+        for (const which of order) {
+            const context = await browser.createBrowserContext();
+            const page = await context.newPage();
+            const [url, wait] = which === 'site' ? [siteUrl, menuShown] : [floorUrl, floorShown];
+            times.first[which].push(await paintTime(page, url, wait));
+            if (which === 'site') {
+                await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
+            }
+            times.later[which].push(await paintTime(page, url, wait));
+            await context.close();
+        }
+    }
+    for (const [visit, label] of [['first', 'first visit'], ['later', 'later visit']]) {
+        const program = median(times[visit].site);
+        const floor = median(times[visit].floor);
+        console.log(`Main menu painted, ${label}: ${program.toFixed(1)} ms, floor ${floor.toFixed(1)} ms, ` +
+            `${(program / floor).toFixed(2)}x (target at most ${targetRatio}x; medians of ${rounds} rounds)`);
+    }
+} finally {
+    await browser.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+    siteServer.close();
+    floorServer.close();
+}

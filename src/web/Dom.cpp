@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Dom.h"
+
+#include <emscripten/bind.h>
+
+#include "engine/Errors.h"
+#include "flows/ReportedHandler.h"
+
+namespace {
+
+// A DOM event listener made of a C++ handler: the DOM calls the handleEvent method of an object
+// given to addEventListener, so no JavaScript function is needed to reach the C++ code.
+class Listener {
+public:
+    explicit Listener(std::function<void(const emscripten::val&)> handler)
+        : handler_(std::move(handler)) {}
+    void Handle(emscripten::val event) const { handler_(event); }
+
+private:
+    std::function<void(const emscripten::val&)> handler_;
+};
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(guard_dom) {
+    emscripten::class_<Listener>("GuardListener").function("handleEvent", &Listener::Handle);
+}
+
+namespace dom {
+
+val Document() { return val::global("document"); }
+
+val ById(const std::string& id) {
+    val element = Document().call<val>("getElementById", id);
+    if (element.isNull()) throw EngineError("На странице нет элемента «" + id + "»");
+    return element;
+}
+
+// val::set is not const: it is called on a copy, which is the same JavaScript object.
+void SetText(const val& element, const std::string& text) { val(element).set("textContent", text); }
+
+void SetHidden(const val& element, bool hidden) { val(element).set("hidden", hidden); }
+
+bool Hidden(const val& element) { return element["hidden"].as<bool>(); }
+
+void SetAttribute(const val& element, const char* name, const std::string& value) {
+    element.call<void>("setAttribute", val(name), value);
+}
+
+void RemoveAttribute(const val& element, const char* name) {
+    element.call<void>("removeAttribute", val(name));
+}
+
+void SetFlag(const val& element, const char* property, bool value) {
+    val(element).set(property, value);
+}
+
+bool Flag(const val& element, const char* property) { return element[property].as<bool>(); }
+
+void SetClass(const val& element, const char* name, bool present) {
+    element["classList"].call<bool>("toggle", val(name), present);
+}
+
+void Focus(const val& element) { element.call<void>("focus"); }
+
+bool HasFocus(const val& element) { return Document()["activeElement"].strictlyEquals(element); }
+
+void Listen(const val& target, const char* type, MessageBoxes& boxes,
+            std::function<void(const val& event)> handler) {
+    Listener listener([&boxes, handler = std::move(handler)](const val& event) {
+        RunReported(boxes, [&] { handler(event); });
+    });
+    target.call<void>("addEventListener", val(type), val(std::move(listener)));
+}
+
+}  // namespace dom

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "FormSet.h"
+
+#include "DialogBoxes.h"
+#include "Dom.h"
+#include "MainMenuPage.h"
+#include "QuestionPage.h"
+#include "TickTimer.h"
+#include "TopicPage.h"
+#include "Unit2.h"
+
+FormSet::FormSet(DialogBoxes& boxes) : loop_(boxes), flows_(*this, boxes, loop_) {
+    mainMenu_ = std::make_unique<MainMenuPage>(boxes, flows_.mainMenu);
+    questions_ = std::make_unique<QuestionPage>(boxes, flows_.question);
+    engine_ = std::make_unique<TForm2>(*questions_, flows_.question);
+    Form2 = engine_.get();
+    topics_ = std::make_unique<TopicPage>(boxes, flows_.topics);
+    clock_ = std::make_unique<TickTimer>(*engine_, flows_.question, boxes);
+    // The page's keys go to the screen shown, as a window's go to that window; while a box is
+    // open they are the box's.
+    dom::Listen(dom::Document(), "keydown", boxes, [this, &boxes](const dom::val& event) {
+        if (boxes.Open()) return;
+        for (PageScreen* screen :
+             {static_cast<PageScreen*>(mainMenu_.get()), static_cast<PageScreen*>(topics_.get()),
+              static_cast<PageScreen*>(questions_.get())}) {
+            if (screen->Shown() && screen->Key(event)) {
+                event.call<void>("preventDefault");
+                return;
+            }
+        }
+    });
+}
+
+FormSet::~FormSet() {
+    clock_.reset();
+    topics_.reset();
+    Form2 = nullptr;
+    engine_.reset();
+    questions_.reset();
+    mainMenu_.reset();
+}
+
+MainMenuView& FormSet::MainMenu() { return *mainMenu_; }
+TForm2& FormSet::Engine() { return *engine_; }
+QuestionWindow& FormSet::Questions() { return *questions_; }
+TopicScreenView& FormSet::Topics() { return *topics_; }

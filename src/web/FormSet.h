@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <memory>
+
+#include "PageEventLoop.h"
+#include "flows/Forms.h"
+#include "flows/ScreenFlows.h"
+
+class DialogBoxes;
+class MainMenuPage;
+class QuestionPage;
+class TickTimer;
+class TopicPage;
+
+// The program's four forms with their screen flows: the page's three screens and the engine. The
+// question screen is made before the engine, which is given it; the engine's Timer1 is driven by
+// a real timer; the page's keys go to the screen shown. Everything lives until the set is
+// destroyed, which on a page is never: the program runs as long as the page is open.
+class FormSet final : public Forms {
+public:
+    explicit FormSet(DialogBoxes& boxes);
+    ~FormSet() override;
+    FormSet(const FormSet&) = delete;
+    FormSet& operator=(const FormSet&) = delete;
+
+    // --- Forms ---
+    MainMenuView& MainMenu() override;
+    TForm2& Engine() override;
+    QuestionWindow& Questions() override;
+    TopicScreenView& Topics() override;
+
+private:
+    PageEventLoop loop_;
+    ScreenFlows flows_;
+    std::unique_ptr<MainMenuPage> mainMenu_;
+    std::unique_ptr<QuestionPage> questions_;
+    std::unique_ptr<TForm2> engine_;
+    std::unique_ptr<TopicPage> topics_;
+    std::unique_ptr<TickTimer> clock_;
+};

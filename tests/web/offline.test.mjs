@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Offline: after a first visit the service worker holds every file of the site; with the server
+// stopped and the browser's HTTP cache cleared, the program starts again on a phone and runs an
+// exam by taps and a review of its mistakes by keys. The web app manifest makes it installable
+// under its Russian name.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+
+import {
+    buildDir, examQuestions, launchBrowser, openProgram, phone, programTitle, questionState,
+    readBank, rightRow, startServer, waitForScreen, wrongRow,
+} from './support.mjs';
+
+const bank = readBank();
+let server;
+let browser;
+before(async () => {
+    server = await startServer();
+    browser = await launchBrowser();
+});
+after(async () => {
+    await browser?.close();
+    await server?.stop();
+});
+
+test('the manifest names the program in Russian, standalone, with its icons', async () => {
+    const page = await openProgram(browser, server.url);
+    const manifest = await page.evaluate(async () => {
+        const link = document.querySelector('link[rel=manifest]');
+        return (await fetch(link.href)).json();
+    });
+    assert.equal(manifest.name, programTitle);
+    assert.equal(manifest.lang, 'ru');
+    assert.equal(manifest.display, 'standalone');
+    const site = path.join(buildDir, 'site');
+    const pngs = manifest.icons.filter((icon) => icon.type === 'image/png');
+    assert.ok(pngs.some((icon) => parseInt(icon.sizes, 10) >= 192), 'an icon of 192 px or more');
+    for (const icon of manifest.icons) assert.ok(fs.existsSync(path.join(site, icon.src)), icon.src);
+    await page.close();
+});
+
+test('after a first visit the program runs on a phone with no server and no HTTP cache', async () => {
+    // A first visit: a context of its own, which no earlier page has given a service worker.
+    const context = await browser.createBrowserContext();
+    const page = await openProgram(context, server.url, phone);
+    // The worker has taken over the page once it has cached the site.
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
+    const cached = await page.evaluate(async () => {
+        const names = await caches.keys();
+        const cache = await caches.open(names.find((name) => name.startsWith('guard-trainer-')));
+        return (await cache.keys()).map((request) => new URL(request.url).pathname.slice(1));
+    });
+    const site = fs.readdirSync(path.join(buildDir, 'site')).filter((name) => name !== 'sw.js');
+    for (const file of site) assert.ok(cached.includes(file), `${file} is cached`);
+
+    await server.stop();
+    const session = await page.createCDPSession();
+    await session.send('Network.clearBrowserCache');
+    const response = await page.reload();
+    assert.ok(response.fromServiceWorker(), 'the page came from the service worker');
+    await waitForScreen(page, 'main-menu');
+
+    await page.tap('#exam');
+    await waitForScreen(page, 'questions');
+    for (let index = 1; index <= examQuestions; ++index) {
+        const right = await rightRow(page, bank);
+        await page.tap(`#answer-text-${index === 1 ? wrongRow(right) : right}`);
+        await page.tap('#next');
+        await page.tap('#next');
+    }
+    assert.equal((await questionState(page)).status, 'Экзамен закончен    (Ошибок: 1)');
+    await page.tap('#menu');
+    await waitForScreen(page, 'main-menu');
+    await page.focus('#review');
+    await page.keyboard.press('Enter');
+    await waitForScreen(page, 'questions');
+    assert.equal((await questionState(page)).position, '1 / 1');
+    await page.keyboard.press(String(await rightRow(page, bank)));
+    await page.keyboard.press('Enter');
+    assert.equal((await questionState(page)).marks.filter((m) => m === 'неверный ответ').length, 0);
+    assert.deepEqual(page.errors, []);
+    await context.close();
+});

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main menu and the topic screen in Chromium: what they show, where the focus is, the boxes
+// they open and the keys they take.
+import assert from 'node:assert/strict';
+import { after, before, test } from 'node:test';
+
+import {
+    launchBrowser, noTopicsMessage, openBox, openProgram, programTitle, shownScreen,
+    startServer, topicTitle, waitForBox, waitForNoBox, waitForScreen,
+} from './support.mjs';
+
+let server;
+let browser;
+before(async () => {
+    server = await startServer();
+    browser = await launchBrowser();
+});
+after(async () => {
+    await browser?.close();
+    await server?.stop();
+});
+
+test('the main menu opens with its caption, version and focus, review unavailable but reachable', async () => {
+    const page = await openProgram(browser, server.url);
+    const menu = await page.evaluate(() => ({
+        title: document.title,
+        caption: document.getElementById('main-menu-caption').textContent,
+        buttons: [...document.querySelectorAll('#main-menu button')].map((b) => b.textContent),
+        version: document.getElementById('version').textContent,
+        focus: document.activeElement.id,
+        review: document.getElementById('review').getAttribute('aria-disabled'),
+        reviewDisabled: document.getElementById('review').disabled,
+        hint: document.getElementById('review').title,
+    }));
+    assert.equal(menu.title, programTitle);
+    assert.equal(menu.caption, programTitle);
+    assert.deepEqual(menu.buttons, ['Изучение', 'Экзамен', 'Работа над ошибками']);
+    assert.match(menu.version, /^Версия \d+\.\d+\.\d+$/);
+    assert.equal(menu.focus, 'study');
+    // Without mistakes the review button looks inactive yet keeps its place in the Tab order.
+    assert.equal(menu.review, 'true');
+    assert.equal(menu.reviewDisabled, false);
+    assert.match(menu.hint, /^Ошибок пока нет/);
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('Tab');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'review');
+
+    // Pressed, it says why there is nothing to review, in a modal box that returns the focus.
+    await page.keyboard.press('Enter');
+    const box = await waitForBox(page);
+    assert.equal(box.role, 'dialog');
+    assert.equal(box.caption, programTitle);
+    assert.match(box.text, /^Ошибок пока нет\. Когда/);
+    assert.equal(box.focus, 'message-ok');
+    await page.keyboard.press('Enter');
+    await waitForNoBox(page);
+    assert.equal(await shownScreen(page), 'main-menu');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'review');
+    assert.deepEqual(page.errors, []);
+});
+
+test('the topic screen starts from all topics; none ticked says «Не выбрано тем»', async () => {
+    const page = await openProgram(browser, server.url);
+    await page.click('#study');
+    await waitForScreen(page, 'topics');
+    const topics = () => page.evaluate(() => ({
+        title: document.title,
+        all: document.getElementById('all-topics').checked,
+        ticked: [1, 2, 3, 4, 5, 6].map((t) => document.getElementById(`topic-${t}`).checked),
+        enabled: [1, 2, 3, 4, 5, 6].map((t) => !document.getElementById(`topic-${t}`).disabled),
+        focus: document.activeElement.id,
+    }));
+    let state = await topics();
+    assert.equal(state.title, topicTitle);
+    assert.equal(state.all, true);
+    assert.deepEqual(state.ticked, Array(6).fill(true));
+    assert.deepEqual(state.enabled, Array(6).fill(false));
+    // The first enabled control in the Tab order.
+    assert.equal(state.focus, 'all-topics');
+
+    await page.click('#all-topics');
+    state = await topics();
+    assert.equal(state.all, false);
+    assert.deepEqual(state.enabled, Array(6).fill(true));
+    assert.deepEqual(state.ticked, Array(6).fill(true), 'the single topics keep their ticks');
+    for (let topic = 1; topic <= 6; ++topic) await page.click(`#topic-${topic}`);
+    await page.click('#topics-start');
+    const box = await waitForBox(page);
+    assert.deepEqual(box, {
+        role: 'dialog', caption: '', text: noTopicsMessage, shownLines: 1, focus: 'message-ok',
+    });
+    // Keys belong to the box while it is open: Escape closes it and leaves the topic screen.
+    await page.keyboard.press('Escape');
+    await waitForNoBox(page);
+    assert.equal(await shownScreen(page), 'topics');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'topics-start');
+
+    // Escape on the topic screen is «Назад».
+    await page.keyboard.press('Escape');
+    await waitForScreen(page, 'main-menu');
+    assert.equal(await page.evaluate(() => document.title), programTitle);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'study');
+    // Entered again, the screen starts from all topics once more.
+    await page.click('#study');
+    await waitForScreen(page, 'topics');
+    state = await topics();
+    assert.equal(state.all, true);
+    assert.deepEqual(state.enabled, Array(6).fill(false));
+    assert.deepEqual(page.errors, []);
+});

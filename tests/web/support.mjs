@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the browser tests share: the site served by scripts/serve-web.sh on a free port, Debian's
+// Chromium driven by puppeteer-core, the question bank read from res/, and readers of what the
+// page shows.
+import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import net from 'node:net';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import puppeteer from 'puppeteer-core';
+
+export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+export const buildDir = process.env.GUARD_WEB_BUILD ?? path.join(root, 'build-web');
+const chromium = process.env.CHROMIUM ?? '/usr/bin/chromium';
+
+// The texts of the program that the tests look for.
+export const programTitle = 'Тест на охранника 4, 5, 6 разряд';
+export const topicTitle = 'Выбор тем';
+export const noTopicsMessage = 'Не выбрано тем';
+export const examQuestions = 10;
+
+// --- The bank ---
+
+// Every record of res/DataMemo1.txt to res/DataMemo6.txt: its topic, question, three answers and
+// the row of the right answer.
+export function readBank() {
+    const records = [];
+    for (let topic = 1; fs.existsSync(bankFile(topic)); ++topic) {
+        for (const line of fs.readFileSync(bankFile(topic), 'utf8').split('\n')) {
+            if (line === '') continue;
+            const [question, ...rest] = line.split('*');
+            records.push({ topic, question, answers: rest.slice(0, 3), right: Number(rest[3]) });
+        }
+    }
+    return records;
+}
+
+function bankFile(topic) {
+    return path.join(root, 'res', `DataMemo${topic}.txt`);
+}
+
+export function recordOf(bank, question) {
+    const record = bank.find((r) => r.question === question);
+    if (!record) throw new Error(`not a question of the bank: ${question}`);
+    return record;
+}
+
+// --- The server ---
+
+async function freePort() {
+    return new Promise((resolve, reject) => {
+        const probe = net.createServer();
+        probe.once('error', reject);
+        probe.listen(0, '127.0.0.1', () => {
+            const { port } = probe.address();
+            probe.close(() => resolve(port));
+        });
+    });
+}
+
+async function answers(port) {
+    return new Promise((resolve) => {
+        const socket = net.connect(port, '127.0.0.1', () => {
+            socket.end();
+            resolve(true);
+        });
+        socket.once('error', () => resolve(false));
+    });
+}
+
+// scripts/serve-web.sh serving the built site, until stop().
+export async function startServer() {
+    const port = await freePort();
+    const server = spawn(path.join(root, 'scripts', 'serve-web.sh'), ['--no-build', buildDir], {
+        env: { ...process.env, PORT: String(port) },
+        stdio: ['ignore', 'ignore', 'ignore'],
+    });
+    const exited = new Promise((resolve) => server.once('exit', resolve));
+    for (let tries = 0; !(await answers(port)); ++tries) {
+        if (server.exitCode !== null || tries > 100) throw new Error('the web server did not start');
+        await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    return {
+        url: `http://127.0.0.1:${port}/`,
+        async stop() {
+            if (server.exitCode === null) server.kill('SIGTERM');
+            await exited;
+        },
+    };
+}
+
+// --- The browser ---
+
+export async function launchBrowser() {
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'guard-web-chromium-'));
+    const browser = await puppeteer.launch({
+        executablePath: chromium,
+        headless: true,
+        userDataDir: profile,
+        args: [
+            '--headless',
+            '--no-sandbox',
+            '--disable-gpu',
+            '--no-first-run',
+            '--disable-background-networking',
+            '--disable-component-update',
+            '--disable-sync',
+        ],
+    });
+    const close = browser.close.bind(browser);
+    browser.close = async () => {
+        await close();
+        fs.rmSync(profile, { recursive: true, force: true });
+    };
+    return browser;
+}
+
+export const desktop = { width: 1280, height: 900 };
+export const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+// A new tab of the browser (or of one of its contexts) with the program, its main menu on
+// screen. Errors of the page's scripts are kept in page.errors; a test ends by expecting none.
+export async function openProgram(browser, url, viewport = desktop) {
+    const page = await browser.newPage();
+    page.errors = [];
+    page.on('pageerror', (error) => page.errors.push(error.message));
+    page.on('console', (message) => {
+        if (message.type() === 'error') page.errors.push(message.text());
+    });
+    await page.setViewport(viewport);
+    await page.goto(url);
+    await waitForScreen(page, 'main-menu');
+    return page;
+}
+
+// --- What the page shows ---
+
+export async function waitForScreen(page, id) {
+    await page.waitForFunction(
+        (screen) => [...document.querySelectorAll('section.window')]
+            .filter((s) => !s.hidden).map((s) => s.id).join() === screen,
+        {}, id);
+}
+
+export async function shownScreen(page) {
+    return page.evaluate(() => [...document.querySelectorAll('section.window')]
+        .filter((s) => !s.hidden).map((s) => s.id).join());
+}
+
+// The question screen as a user sees it.
+export async function questionState(page) {
+    return page.evaluate(() => {
+        const rows = [1, 2, 3];
+        const byId = (id) => document.getElementById(id);
+        return {
+            question: byId('question').textContent,
+            answers: rows.map((r) => byId(`answer-text-${r}`).textContent),
+            colours: rows.map((r) => getComputedStyle(byId(`answer-text-${r}`)).color),
+            checked: rows.map((r) => byId(`answer-${r}`).checked),
+            answerEnabled: rows.map((r) => !byId(`answer-${r}`).disabled),
+            covered: rows.map((r) => byId(`row-${r}`).classList.contains('covered')),
+            marks: rows.map((r) => byId(`mark-${r}`).getAttribute('aria-label') ?? ''),
+            markStrokes: rows.map((r) => byId(`mark-${r}`).querySelectorAll('polyline').length),
+            nextEnabled: !byId('next').disabled,
+            backEnabled: !byId('back').disabled,
+            position: byId('position').textContent,
+            status: byId('status').hidden ? null : byId('status').textContent,
+            focus: document.activeElement?.id ?? '',
+        };
+    });
+}
+
+// Waits until the newest entry of the live region matches the pattern (a RegExp or a whole
+// text), and returns it. The texts join the region a moment apart, so they may lag behind a
+// robot's quick steps.
+export async function waitForAnnouncement(page, pattern) {
+    const source = pattern instanceof RegExp
+        ? pattern.source : `^${pattern.replace(/[.*+?^${}()|[\]\\]/g, '\\$&')}$`;
+    const entry = await page.waitForFunction((expected) => {
+        const newest = document.querySelector('#announcements p:last-child')?.textContent;
+        return newest !== undefined && new RegExp(expected).test(newest) && newest;
+    }, { timeout: 10000 }, source);
+    return entry.jsonValue();
+}
+
+// The open message box, or null.
+export async function openBox(page) {
+    return page.evaluate(() => {
+        const box = document.getElementById('message-box');
+        if (!box.open) return null;
+        const caption = document.getElementById('message-caption');
+        return {
+            role: box.getAttribute('role'),
+            caption: caption.hidden ? '' : caption.textContent,
+            text: document.getElementById('message-text').textContent,
+            shownLines: document.getElementById('message-text').innerText.split('\n').length,
+            focus: document.activeElement?.id ?? '',
+        };
+    });
+}
+
+export async function waitForBox(page) {
+    await page.waitForFunction(() => document.getElementById('message-box').open);
+    return openBox(page);
+}
+
+export async function waitForNoBox(page) {
+    await page.waitForFunction(() => !document.getElementById('message-box').open);
+}
+
+// The row of the right answer to the question on screen, and a wrong one.
+export async function rightRow(page, bank) {
+    return recordOf(bank, (await questionState(page)).question).right;
+}
+
+export function wrongRow(right) {
+    return (right % 3) + 1;
+}
