@@ -551,6 +551,8 @@ int CheckFits() {
     bool failures = false;
     EnumWindows(CheckFitsIn, reinterpret_cast<LPARAM>(&failures));
     return failures ? 1 : 0;
+}
+
 // The focus of the program's thread (the probe is another process, whose GetFocus is its own).
 void AddFocus() {
     GUITHREADINFO thread{};
