@@ -108,3 +108,17 @@ test('the topic screen starts from all topics; none ticked says «Не выбр�
     assert.deepEqual(state.enabled, Array(6).fill(false));
     assert.deepEqual(page.errors, []);
 });
+
+test('until the program has started, the main menu stands in the page inert', async () => {
+    const page = await browser.newPage();
+    // Without scripts the program never starts: the page stays as it was loaded.
+    await page.setJavaScriptEnabled(false);
+    await page.goto(server.url);
+    const before = await page.evaluate(() => ({
+        inert: document.getElementById('main-menu').inert,
+        shown: document.getElementById('main-menu').getClientRects().length > 0,
+        others: [...document.querySelectorAll('section.window')].filter((s) => !s.hidden).length,
+    }));
+    assert.deepEqual(before, { inert: true, shown: true, others: 1 });
+    await page.close();
+});

@@ -137,16 +137,18 @@ export async function openProgram(browser, url, viewport = desktop) {
 
 // --- What the page shows ---
 
+// The screen shown, alone, by the program: the main menu in the page as it loads is inert until
+// the program shows it.
 export async function waitForScreen(page, id) {
     await page.waitForFunction(
         (screen) => [...document.querySelectorAll('section.window')]
-            .filter((s) => !s.hidden).map((s) => s.id).join() === screen,
+            .filter((s) => !s.hidden && !s.inert).map((s) => s.id).join() === screen,
         {}, id);
 }
 
 export async function shownScreen(page) {
     return page.evaluate(() => [...document.querySelectorAll('section.window')]
-        .filter((s) => !s.hidden).map((s) => s.id).join());
+        .filter((s) => !s.hidden && !s.inert).map((s) => s.id).join());
 }
 
 // The question screen as a user sees it.
