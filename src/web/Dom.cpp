@@ -61,6 +61,11 @@ void SetClass(const val& element, const char* name, bool present) {
     element["classList"].call<bool>("toggle", val(name), present);
 }
 
+std::string KeyOf(const val& event) {
+    const val key = event["key"];
+    return key.isString() ? key.as<std::string>() : std::string();
+}
+
 void Focus(const val& element) { element.call<void>("focus"); }
 
 bool HasFocus(const val& element) { return Document()["activeElement"].strictlyEquals(element); }

@@ -83,7 +83,7 @@ bool QuestionPage::Key(const emscripten::val& event) {
     if (event["altKey"].as<bool>() || event["ctrlKey"].as<bool>() || event["metaKey"].as<bool>()) {
         return false;
     }
-    const std::string key = event["key"].as<std::string>();
+    const std::string key = dom::KeyOf(event);
     if (key == "Enter") {
         // Enter does what "Дальше" does, unless a button has the focus: that button takes it.
         if (dom::Document()["activeElement"]["tagName"].as<std::string>() == "BUTTON") {

@@ -54,6 +54,8 @@ test('an exam to its result by clicks: ten questions of the bank, marks and colo
         assert.deepEqual(state.covered, [true, true, true]);
         assert.equal(state.marks[record.right - 1], 'верный ответ');
         assert.equal(state.markStrokes[record.right - 1], 1);
+        // The marks are drawn in the window-text colour, whatever the answers' colours.
+        assert.deepEqual(state.markColours, [neutral, neutral, neutral]);
         assert.equal(state.colours[record.right - 1], green);
         if (row !== record.right) {
             ++errors;

@@ -165,6 +165,7 @@ export async function questionState(page) {
             covered: rows.map((r) => byId(`row-${r}`).classList.contains('covered')),
             marks: rows.map((r) => byId(`mark-${r}`).getAttribute('aria-label') ?? ''),
             markStrokes: rows.map((r) => byId(`mark-${r}`).querySelectorAll('polyline').length),
+            markColours: rows.map((r) => getComputedStyle(byId(`mark-${r}`)).stroke),
             nextEnabled: !byId('next').disabled,
             backEnabled: !byId('back').disabled,
             position: byId('position').textContent,
