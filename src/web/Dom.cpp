@@ -36,8 +36,12 @@ val ById(const std::string& id) {
     return element;
 }
 
-// val::set is not const: it is called on a copy, which is the same JavaScript object.
-void SetText(const val& element, const std::string& text) { val(element).set("textContent", text); }
+void SetText(const val& element, const std::string& text) {
+    // The same text again leaves the element as it is: a new text would be painted anew.
+    if (element["textContent"].as<std::string>() == text) return;
+    // val::set is not const: it is called on a copy, which is the same JavaScript object.
+    val(element).set("textContent", text);
+}
 
 void SetHidden(const val& element, bool hidden) { val(element).set("hidden", hidden); }
 
