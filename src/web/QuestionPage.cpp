@@ -156,7 +156,7 @@ void QuestionPage::PrepareRun(RunKind kind) {
 
 void QuestionPage::SetAnswerMark(int row, AnswerMark mark) {
     const emscripten::val& svg = RowAt(row).mark;
-    dom::SetText(svg, "");
+    svg.call<void>("replaceChildren");
     for (const MarkStroke& stroke : MarkStrokes(mark)) {
         emscripten::val line = dom::Document().call<emscripten::val>(
             "createElementNS", emscripten::val(kSvgNamespace), emscripten::val("polyline"));
