@@ -95,7 +95,10 @@ test('the topic screen starts from all topics; none ticked says «Не выбр�
     assert.equal(await shownScreen(page), 'topics');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'topics-start');
 
-    // Escape on the topic screen is «Назад».
+    // Escape on the topic screen is «Назад», also right after the Escape that closed a box.
+    await page.click('#topics-start');
+    await waitForBox(page);
+    await page.keyboard.press('Escape');
     await page.keyboard.press('Escape');
     await waitForScreen(page, 'main-menu');
     assert.equal(await page.evaluate(() => document.title), programTitle);
