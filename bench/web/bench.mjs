@@ -4,10 +4,12 @@
 // this script that compresses text with gzip as a web host does:
 //   - the bytes a first visit costs: every response the server sends to a new browser profile,
 //     the service worker's downloads included, and the size of the .wasm file;
-//   - the time from the navigation to the main menu painted (the page's first contentful paint,
-//     which for the program is the main menu: nothing else is shown before it), for a first
-//     visit (a new profile) and a later one (the files kept by the browser), the two pages in
-//     turn, the order swapping every round. Medians and the ratio program/floor.
+//   - the time from the navigation to the main menu painted (the page's first contentful paint:
+//     the main menu is what both pages show first), for a first visit (a new profile) and a
+//     later one (the files kept by the browser), the two pages in turn, the order swapping every
+//     round; medians and the ratio program/floor. The program's page shows its main menu while
+//     the program loads, inert; the time until the program has started and the menu takes
+//     clicks and keys is given too.
 //
 //   node bench/web/bench.mjs SITE_DIR [ROUNDS]
 import fs from 'node:fs';
@@ -86,16 +88,26 @@ const browser = await puppeteer.launch({
         '--disable-background-networking', '--disable-component-update', '--disable-sync'],
 });
 
-// The first contentful paint of a navigation to the address, in milliseconds since it began.
-async function paintTime(page, url, wait) {
+// A navigation to the address: its first contentful paint, and the start of the first frame
+// in which the page was ready, in milliseconds since the navigation began.
+async function loadTimes(page, url, ready) {
     await page.goto(url);
-    await page.waitForFunction(wait);
+    const readyAt = await page.waitForFunction(ready);
     const paint = await page.waitForFunction(() => performance
         .getEntriesByName('first-contentful-paint')[0]?.startTime);
-    return paint.jsonValue();
+    return { paint: await paint.jsonValue(), ready: await readyAt.jsonValue() };
 }
-const menuShown = () => document.getElementById('study')?.getClientRects().length > 0;
-const floorShown = () => document.querySelector('button') !== null;
+// Run in every new document: notes the frame in which the program's main menu takes input.
+function watchReady() {
+    const look = (time) => {
+        const menu = document.getElementById('main-menu');
+        if (menu && !menu.hidden && !menu.inert) window.readyTime = time;
+        else requestAnimationFrame(look);
+    };
+    requestAnimationFrame(look);
+}
+const siteReady = () => window.readyTime;
+const floorReady = () => document.querySelector('button') !== null && performance.now();
 
 try {
     // A first visit: everything the server sends to a new profile until the service worker has
@@ -116,20 +128,23 @@ try {
         for (const which of order) {
             const context = await browser.createBrowserContext();
             const page = await context.newPage();
-            const [url, wait] = which === 'site' ? [siteUrl, menuShown] : [floorUrl, floorShown];
-            times.first[which].push(await paintTime(page, url, wait));
+            await page.evaluateOnNewDocument(watchReady);
+            const [url, ready] = which === 'site' ? [siteUrl, siteReady] : [floorUrl, floorReady];
+            times.first[which].push(await loadTimes(page, url, ready));
             if (which === 'site') {
                 await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
             }
-            times.later[which].push(await paintTime(page, url, wait));
+            times.later[which].push(await loadTimes(page, url, ready));
             await context.close();
         }
     }
     for (const [visit, label] of [['first', 'first visit'], ['later', 'later visit']]) {
-        const program = median(times[visit].site);
-        const floor = median(times[visit].floor);
+        const program = median(times[visit].site.map((t) => t.paint));
+        const floor = median(times[visit].floor.map((t) => t.paint));
+        const ready = median(times[visit].site.map((t) => t.ready));
         console.log(`Main menu painted, ${label}: ${program.toFixed(1)} ms, floor ${floor.toFixed(1)} ms, ` +
-            `${(program / floor).toFixed(2)}x (target at most ${targetRatio}x; medians of ${rounds} rounds)`);
+            `${(program / floor).toFixed(2)}x (target at most ${targetRatio}x; medians of ${rounds} rounds); ` +
+            `the program started and the menu ready at ${ready.toFixed(1)} ms`);
     }
 } finally {
     await browser.close();

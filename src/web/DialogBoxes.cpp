@@ -28,6 +28,8 @@ void DialogBoxes::Message(const std::string& caption, const std::string& text) {
     Ask({false, caption, text});
 }
 
+bool DialogBoxes::Open() const { return dom::Flag(dialog_, "open"); }
+
 void DialogBoxes::Ask(Box box) {
     waiting_.push_back(std::move(box));
     if (!open_) ShowNext();

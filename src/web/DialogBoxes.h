@@ -22,8 +22,9 @@ public:
     void Error(const std::string& caption, const std::string& text) override;
     void Message(const std::string& caption, const std::string& text) override;
 
-    // A box is on screen: the page's own keys wait.
-    bool Open() const { return open_; }
+    // A box is on screen: the page's own keys wait. The dialog's own state, which changes as a
+    // key closes it, before the page hears of it (the dialog's close event comes later).
+    bool Open() const;
 
 private:
     struct Box {
@@ -43,5 +44,5 @@ private:
     emscripten::val ok_;
     emscripten::val returnFocus_ = emscripten::val::null();
     std::deque<Box> waiting_;
-    bool open_ = false;
+    bool open_ = false;  // shown, and its close event not yet handled
 };

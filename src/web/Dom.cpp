@@ -36,8 +36,12 @@ val ById(const std::string& id) {
     return element;
 }
 
-// val::set is not const: it is called on a copy, which is the same JavaScript object.
-void SetText(const val& element, const std::string& text) { val(element).set("textContent", text); }
+void SetText(const val& element, const std::string& text) {
+    // The same text again leaves the element as it is: a new text would be painted anew.
+    if (element["textContent"].as<std::string>() == text) return;
+    // val::set is not const: it is called on a copy, which is the same JavaScript object.
+    val(element).set("textContent", text);
+}
 
 void SetHidden(const val& element, bool hidden) { val(element).set("hidden", hidden); }
 
@@ -59,6 +63,11 @@ bool Flag(const val& element, const char* property) { return element[property].a
 
 void SetClass(const val& element, const char* name, bool present) {
     element["classList"].call<bool>("toggle", val(name), present);
+}
+
+std::string KeyOf(const val& event) {
+    const val key = event["key"];
+    return key.isString() ? key.as<std::string>() : std::string();
 }
 
 void Focus(const val& element) { element.call<void>("focus"); }

@@ -29,6 +29,10 @@ bool Flag(const val& element, const char* property);
 // Adds or removes one of the element's classes.
 void SetClass(const val& element, const char* name, bool present);
 
+// The key of a keyboard event ("Enter", "1"); empty for events without one, such as those some
+// browsers send when they fill in a form.
+std::string KeyOf(const val& event);
+
 void Focus(const val& element);
 bool HasFocus(const val& element);
 

@@ -17,6 +17,8 @@ bool PageScreen::Shown() const { return !dom::Hidden(section_); }
 
 void PageScreen::ShowScreen() {
     dom::SetHidden(section_, false);
+    // The main menu waits inert in the page as it loads, until the program first shows it.
+    dom::RemoveAttribute(section_, "inert");
     dom::Document().set("title", captionText_);
     // A screen opens at its top, as a new window would.
     emscripten::val::global("window").call<void>("scrollTo", 0, 0);

@@ -83,7 +83,7 @@ bool QuestionPage::Key(const emscripten::val& event) {
     if (event["altKey"].as<bool>() || event["ctrlKey"].as<bool>() || event["metaKey"].as<bool>()) {
         return false;
     }
-    const std::string key = event["key"].as<std::string>();
+    const std::string key = dom::KeyOf(event);
     if (key == "Enter") {
         // Enter does what "Дальше" does, unless a button has the focus: that button takes it.
         if (dom::Document()["activeElement"]["tagName"].as<std::string>() == "BUTTON") {
@@ -156,7 +156,7 @@ void QuestionPage::PrepareRun(RunKind kind) {
 
 void QuestionPage::SetAnswerMark(int row, AnswerMark mark) {
     const emscripten::val& svg = RowAt(row).mark;
-    dom::SetText(svg, "");
+    svg.call<void>("replaceChildren");
     for (const MarkStroke& stroke : MarkStrokes(mark)) {
         emscripten::val line = dom::Document().call<emscripten::val>(
             "createElementNS", emscripten::val(kSvgNamespace), emscripten::val("polyline"));

@@ -45,12 +45,10 @@ void TickTimer::CatchUp() {
     timeout_ = 0;
     for (int due = schedule_.TakeDue(emscripten_get_now()); due > 0; --due) {
         RunReported(boxes_, [this] { flow_.Tick(); });
-        // A tick that ends the exam stops the clock; the ticks still owed are dropped.
-        if (!engine_.Timer1.Enabled()) return;
+        // A tick that ends the exam stops the clock, and the ticks still owed are dropped; one
+        // that has the clock run anew (Run) leaves it waiting on its own.
+        if (!engine_.Timer1.Enabled() || timeout_ != 0) return;
     }
-    // A tick may have started the clock again (Run), which waits already.
-    if (timeout_ == 0) {
-        const double now = emscripten_get_now();
-        timeout_ = emscripten_set_timeout(&TickTimer::Fire, schedule_.UntilNext(now), this);
-    }
+    const double now = emscripten_get_now();
+    timeout_ = emscripten_set_timeout(&TickTimer::Fire, schedule_.UntilNext(now), this);
 }

@@ -30,7 +30,7 @@ TopicPage::TopicPage(MessageBoxes& boxes, TopicFlow& flow)
 }
 
 bool TopicPage::Key(const emscripten::val& event) {
-    if (event["key"].as<std::string>() != "Escape") return false;
+    if (dom::KeyOf(event) != "Escape") return false;
     flow_.Back();
     return true;
 }

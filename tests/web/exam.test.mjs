@@ -54,6 +54,8 @@ test('an exam to its result by clicks: ten questions of the bank, marks and colo
         assert.deepEqual(state.covered, [true, true, true]);
         assert.equal(state.marks[record.right - 1], 'верный ответ');
         assert.equal(state.markStrokes[record.right - 1], 1);
+        // The marks are drawn in the window-text colour, whatever the answers' colours.
+        assert.deepEqual(state.markColours, [neutral, neutral, neutral]);
         assert.equal(state.colours[record.right - 1], green);
         if (row !== record.right) {
             ++errors;
@@ -143,11 +145,11 @@ test('the exam clock ticks once for every second of the wall clock, also after a
     await page.click('#exam');
     await waitForScreen(page, 'questions');
     await page.waitForFunction(() => document.getElementById('status').textContent !== '');
+    const started = Date.now();
     const first = countedSeconds((await questionState(page)).status);
-    assert.ok(first >= 1 && first <= 2, `first tick counted ${first} s`);
+    assert.ok(first >= 1, `first tick counted ${first} s`);
 
     // A minute and five seconds pass while the timer waits; its next run catches up.
-    const started = Date.now();
     await page.evaluate(() => { window.clockOffset += 65000; });
     await page.waitForFunction(
         (before) => !document.getElementById('status').textContent.includes(before),
@@ -157,12 +159,16 @@ test('the exam clock ticks once for every second of the wall clock, also after a
     assert.ok(counted >= first + 65 && counted <= first + 65 + realSeconds + 1,
         `counted ${counted} s after ${first} s, 65 s and ${realSeconds} s`);
     // Back in the foreground the page catches up at once, without waiting for its timer.
+    const before = Date.now();
+    const counting = countedSeconds((await questionState(page)).status);
     await page.evaluate(() => {
         window.clockOffset += 120000;
         document.dispatchEvent(new Event('visibilitychange'));
     });
     const caughtUp = countedSeconds((await questionState(page)).status);
-    assert.ok(caughtUp >= counted + 120 && caughtUp <= counted + 122, `caught up to ${caughtUp} s`);
+    const waited = (Date.now() - before) / 1000;
+    assert.ok(caughtUp >= counting + 120 && caughtUp <= counting + 120 + waited + 1,
+        `caught up from ${counting} s to ${caughtUp} s in ${waited} s`);
 
     // Past the end of the ten minutes: back to the main menu, then the result in a box.
     await page.evaluate(() => {

@@ -95,7 +95,10 @@ test('the topic screen starts from all topics; none ticked says «Не выбр�
     assert.equal(await shownScreen(page), 'topics');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'topics-start');
 
-    // Escape on the topic screen is «Назад».
+    // Escape on the topic screen is «Назад», also right after the Escape that closed a box.
+    await page.click('#topics-start');
+    await waitForBox(page);
+    await page.keyboard.press('Escape');
     await page.keyboard.press('Escape');
     await waitForScreen(page, 'main-menu');
     assert.equal(await page.evaluate(() => document.title), programTitle);
@@ -107,4 +110,18 @@ test('the topic screen starts from all topics; none ticked says «Не выбр�
     assert.equal(state.all, true);
     assert.deepEqual(state.enabled, Array(6).fill(false));
     assert.deepEqual(page.errors, []);
+});
+
+test('until the program has started, the main menu stands in the page inert', async () => {
+    const page = await browser.newPage();
+    // Without scripts the program never starts: the page stays as it was loaded.
+    await page.setJavaScriptEnabled(false);
+    await page.goto(server.url);
+    const before = await page.evaluate(() => ({
+        inert: document.getElementById('main-menu').inert,
+        shown: document.getElementById('main-menu').getClientRects().length > 0,
+        others: [...document.querySelectorAll('section.window')].filter((s) => !s.hidden).length,
+    }));
+    assert.deepEqual(before, { inert: true, shown: true, others: 1 });
+    await page.close();
 });

@@ -137,16 +137,18 @@ export async function openProgram(browser, url, viewport = desktop) {
 
 // --- What the page shows ---
 
+// The screen shown, alone, by the program: the main menu in the page as it loads is inert until
+// the program shows it.
 export async function waitForScreen(page, id) {
     await page.waitForFunction(
         (screen) => [...document.querySelectorAll('section.window')]
-            .filter((s) => !s.hidden).map((s) => s.id).join() === screen,
+            .filter((s) => !s.hidden && !s.inert).map((s) => s.id).join() === screen,
         {}, id);
 }
 
 export async function shownScreen(page) {
     return page.evaluate(() => [...document.querySelectorAll('section.window')]
-        .filter((s) => !s.hidden).map((s) => s.id).join());
+        .filter((s) => !s.hidden && !s.inert).map((s) => s.id).join());
 }
 
 // The question screen as a user sees it.
@@ -163,6 +165,7 @@ export async function questionState(page) {
             covered: rows.map((r) => byId(`row-${r}`).classList.contains('covered')),
             marks: rows.map((r) => byId(`mark-${r}`).getAttribute('aria-label') ?? ''),
             markStrokes: rows.map((r) => byId(`mark-${r}`).querySelectorAll('polyline').length),
+            markColours: rows.map((r) => getComputedStyle(byId(`mark-${r}`)).stroke),
             nextEnabled: !byId('next').disabled,
             backEnabled: !byId('back').disabled,
             position: byId('position').textContent,
