@@ -15,9 +15,10 @@ bool EndsWith(const std::string& text, std::string_view end) {
            text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// The text as a sentence of its own: a full stop after it unless it closes with a mark already.
+// The text as a sentence of its own: a full stop after it unless it closes with a mark already
+// (a question that ends in a colon leads into its answers).
 std::string Sentence(const std::string& text) {
-    for (std::string_view mark : {".", "?", "!", "…"}) {
+    for (std::string_view mark : {".", "?", "!", "…", ":"}) {
         if (EndsWith(text, mark)) return text;
     }
     return text + ".";
