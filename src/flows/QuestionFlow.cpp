@@ -44,8 +44,9 @@ void QuestionFlow::Press(void (TForm2::*check)(), void (TForm2::*move)()) {
     } else if (engine.StepEdit == AnswerPhase::kChecked) {
         (engine.*move)();
     }
-    // The focus settles before the words, so that a screen reader's reading of the newly
-    // focused control does not cut them off.
+    // The focus is placed, then the words are said. A front end whose screen reader reads a
+    // focus change at once (Orca queues it) carries the move out after the words, so that the
+    // result of a check is heard before the name of the control that takes the focus.
     KeepFocusUseful(forms_.Questions());
     SayWhatChanged(forms_, before);
 }
