@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's layout: on a wide screen every control where the desktop program's designer files
-// (res/Unit*.ui) put it; on a phone (390 x 844, three device pixels to a CSS pixel, touch) one
+// The page's layout: on a wide screen every control where the Qt Designer forms of the desktop
+// program (res/Unit*.ui) put it; on a phone (390 x 844, three device pixels to a CSS pixel, touch) one
 // column with no sideways scrolling, text of at least 16 px and touch targets of at least
 // 44 x 44 px, and an exam, a review of mistakes and a study run done by taps.
 import assert from 'node:assert/strict';
