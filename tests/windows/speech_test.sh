@@ -33,10 +33,11 @@ start_with() {  # DLL
     wait_for main_menu || fail "no main menu beside $(basename "$(dirname "$1")")"
 }
 
-# A text as a sentence of its own, as the program says it: a full stop unless it has a mark.
+# A text as a sentence of its own, as the program says it: a full stop unless it ends in a
+# closing mark (a colon leads straight into the answers).
 sentence() {
     case "$1" in
-        *. | *\? | *! | *…) echo "$1" ;;
+        *. | *\? | *! | *… | *:) echo "$1" ;;
         *) echo "$1." ;;
     esac
 }
