@@ -5,6 +5,8 @@
 #include <windows.h>
 // clang-format on
 
+#include "MessageOnlyWindow.h"
+
 class MessageBoxes;
 class QuestionFlow;
 class TForm2;
@@ -20,11 +22,10 @@ public:
     TickTimer& operator=(const TickTimer&) = delete;
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void Run(bool running);
 
     TForm2& engine_;
     QuestionFlow& flow_;
     MessageBoxes& boxes_;
-    HWND window_ = nullptr;
+    MessageOnlyWindow window_;
 };

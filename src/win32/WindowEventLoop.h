@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 
+#include "MessageOnlyWindow.h"
 #include "flows/EventLoop.h"
 
 class MessageBoxes;
@@ -18,17 +19,15 @@ class MessageBoxes;
 class WindowEventLoop final : public EventLoop {
 public:
     WindowEventLoop(HINSTANCE instance, MessageBoxes& boxes);
-    ~WindowEventLoop() override;
     WindowEventLoop(const WindowEventLoop&) = delete;
     WindowEventLoop& operator=(const WindowEventLoop&) = delete;
 
     void Post(std::function<void()> task) override;
 
 private:
-    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void RunOne();
 
     MessageBoxes& boxes_;
-    HWND window_ = nullptr;
     std::deque<std::function<void()>> tasks_;
+    MessageOnlyWindow window_;  // last: made once the rest is ready for its messages
 };
