@@ -3,24 +3,15 @@
 // states and descriptions of the controls, the marks, the message box, and the words of the
 // live region.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import {
-    launchBrowser, noTopicsMessage, openProgram, programTitle, questionState, readBank,
-    recordOf, startServer, waitForAnnouncement, waitForBox, waitForScreen, wrongRow,
+    noTopicsMessage, openProgram, programTitle, questionState, readBank, recordOf, useSiteInBrowser,
+    waitForAnnouncement, waitForBox, waitForScreen, wrongRow,
 } from './support.mjs';
 
 const bank = readBank();
-let server;
-let browser;
-before(async () => {
-    server = await startServer();
-    browser = await launchBrowser();
-});
-after(async () => {
-    await browser?.close();
-    await server?.stop();
-});
+const site = useSiteInBrowser();
 
 function findAll(node, predicate, found = []) {
     if (predicate(node)) found.push(node);
@@ -37,7 +28,7 @@ async function tree(page) {
 }
 
 test('the main menu: named buttons, the review button described by its hint', async () => {
-    const page = await openProgram(browser, server.url);
+    const page = await openProgram(site.browser, site.server.url);
     const root = await tree(page);
     const buttons = findAll(root, (n) => n.role === 'button');
     assert.deepEqual(buttons.map((b) => b.name), ['Изучение', 'Экзамен', 'Работа над ошибками']);
@@ -47,7 +38,7 @@ test('the main menu: named buttons, the review button described by its hint', as
 });
 
 test('the question screen: three radio buttons named by their answers, the marks, the live region', async () => {
-    const page = await openProgram(browser, server.url);
+    const page = await openProgram(site.browser, site.server.url);
     await page.click('#exam');
     await waitForScreen(page, 'questions');
     const state = await questionState(page);
@@ -84,7 +75,7 @@ test('the question screen: three radio buttons named by their answers, the marks
 });
 
 test('message boxes are modal dialogs named by their caption or, without one, their text', async () => {
-    const page = await openProgram(browser, server.url);
+    const page = await openProgram(site.browser, site.server.url);
     await page.click('#review');
     await waitForBox(page);
     let dialogs = findAll(await tree(page), (n) => n.role === 'dialog');

@@ -2,24 +2,15 @@
 // Exams in Chromium: to the result by clicks and by keys, the marks and colours of a check, and
 // the clock, which keeps to the wall clock however late the browser runs its timer.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import {
-    examQuestions, launchBrowser, openProgram, programTitle, questionState,
-    readBank, recordOf, rightRow, startServer, waitForAnnouncement, waitForBox, waitForScreen, wrongRow,
+    examQuestions, openProgram, programTitle, questionState, readBank, recordOf, rightRow,
+    useSiteInBrowser, waitForAnnouncement, waitForBox, waitForScreen, wrongRow,
 } from './support.mjs';
 
 const bank = readBank();
-let server;
-let browser;
-before(async () => {
-    server = await startServer();
-    browser = await launchBrowser();
-});
-after(async () => {
-    await browser?.close();
-    await server?.stop();
-});
+const site = useSiteInBrowser();
 
 const green = 'rgb(0, 128, 0)';
 const red = 'rgb(255, 0, 0)';
@@ -27,7 +18,7 @@ const selected = 'rgb(253, 82, 0)';
 const neutral = 'rgb(0, 0, 0)';
 
 test('an exam to its result by clicks: ten questions of the bank, marks and colours on each check', async () => {
-    const page = await openProgram(browser, server.url);
+    const page = await openProgram(site.browser, site.server.url);
     await page.click('#exam');
     await waitForScreen(page, 'questions');
     let state = await questionState(page);
@@ -81,7 +72,7 @@ test('an exam to its result by clicks: ten questions of the bank, marks and colo
 });
 
 test('an exam to its result by keys: Tab and Enter, 1 to 3, arrows, Enter and F2', async () => {
-    const page = await openProgram(browser, server.url);
+    const page = await openProgram(site.browser, site.server.url);
     await page.keyboard.press('Tab');
     assert.equal(await page.evaluate(() => document.activeElement.id), 'exam');
     await page.keyboard.press('Enter');
@@ -136,11 +127,11 @@ function countedSeconds(status) {
 }
 
 test('the exam clock ticks once for every second of the wall clock, also after a late timer', async () => {
-    const page = await browser.newPage();
+    const page = await site.browser.newPage();
     page.errors = [];
     page.on('pageerror', (error) => page.errors.push(error.message));
     await page.evaluateOnNewDocument(movableClock);
-    await page.goto(server.url);
+    await page.goto(site.server.url);
     await waitForScreen(page, 'main-menu');
     await page.click('#exam');
     await waitForScreen(page, 'questions');

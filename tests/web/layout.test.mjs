@@ -6,24 +6,15 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import {
-    examQuestions, launchBrowser, openBox, openProgram, phone, questionState, readBank,
-    recordOf, rightRow, root, startServer, waitForBox, waitForNoBox, waitForScreen, wrongRow,
+    examQuestions, openBox, openProgram, phone, questionState, readBank, recordOf, rightRow, root,
+    useSiteInBrowser, waitForBox, waitForNoBox, waitForScreen, wrongRow,
 } from './support.mjs';
 
 const bank = readBank();
-let server;
-let browser;
-before(async () => {
-    server = await startServer();
-    browser = await launchBrowser();
-});
-after(async () => {
-    await browser?.close();
-    await server?.stop();
-});
+const site = useSiteInBrowser();
 
 // The geometry of the named widgets of a designer file, as x, y, width and height.
 function designedPlaces(file) {
@@ -57,7 +48,7 @@ function assertPlaces(shown, designed, sizeless = []) {
 }
 
 test('on a wide screen the screens have the desktop program\'s geometry', async () => {
-    const page = await openProgram(browser, server.url);
+    const page = await openProgram(site.browser, site.server.url);
     const menu = designedPlaces('Unit1.ui');
     assert.deepEqual(await page.evaluate(() => {
         const client = document.querySelector('#main-menu .client').getBoundingClientRect();
@@ -126,7 +117,7 @@ async function phoneProblems(page) {
 }
 
 test('on a phone: one column, readable and tappable; an exam, a review and a study run by taps', async () => {
-    const page = await openProgram(browser, server.url, phone);
+    const page = await openProgram(site.browser, site.server.url, phone);
     assert.deepEqual(await phoneProblems(page), [], 'main menu');
 
     await page.tap('#exam');

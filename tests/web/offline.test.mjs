@@ -6,27 +6,18 @@
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import {
-    buildDir, examQuestions, launchBrowser, openProgram, phone, programTitle, questionState,
-    readBank, rightRow, startServer, waitForScreen, wrongRow,
+    buildDir, examQuestions, openProgram, phone, programTitle, questionState, readBank, rightRow,
+    useSiteInBrowser, waitForScreen, wrongRow,
 } from './support.mjs';
 
 const bank = readBank();
-let server;
-let browser;
-before(async () => {
-    server = await startServer();
-    browser = await launchBrowser();
-});
-after(async () => {
-    await browser?.close();
-    await server?.stop();
-});
+const site = useSiteInBrowser();
 
 test('the manifest names the program in Russian, standalone, with its icons', async () => {
-    const page = await openProgram(browser, server.url);
+    const page = await openProgram(site.browser, site.server.url);
     const manifest = await page.evaluate(async () => {
         const link = document.querySelector('link[rel=manifest]');
         return (await fetch(link.href)).json();
@@ -34,17 +25,17 @@ test('the manifest names the program in Russian, standalone, with its icons', as
     assert.equal(manifest.name, programTitle);
     assert.equal(manifest.lang, 'ru');
     assert.equal(manifest.display, 'standalone');
-    const site = path.join(buildDir, 'site');
+    const siteFolder = path.join(buildDir, 'site');
     const pngs = manifest.icons.filter((icon) => icon.type === 'image/png');
     assert.ok(pngs.some((icon) => parseInt(icon.sizes, 10) >= 192), 'an icon of 192 px or more');
-    for (const icon of manifest.icons) assert.ok(fs.existsSync(path.join(site, icon.src)), icon.src);
+    for (const icon of manifest.icons) assert.ok(fs.existsSync(path.join(siteFolder, icon.src)), icon.src);
     await page.close();
 });
 
 test('after a first visit the program runs on a phone with no server and no HTTP cache', async () => {
     // A first visit: a context of its own, which no earlier page has given a service worker.
-    const context = await browser.createBrowserContext();
-    const page = await openProgram(context, server.url, phone);
+    const context = await site.browser.createBrowserContext();
+    const page = await openProgram(context, site.server.url, phone);
     // The worker has taken over the page once it has cached the site.
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 });
     const cached = await page.evaluate(async () => {
@@ -52,10 +43,10 @@ test('after a first visit the program runs on a phone with no server and no HTTP
         const cache = await caches.open(names.find((name) => name.startsWith('guard-trainer-')));
         return (await cache.keys()).map((request) => new URL(request.url).pathname.slice(1));
     });
-    const site = fs.readdirSync(path.join(buildDir, 'site')).filter((name) => name !== 'sw.js');
-    for (const file of site) assert.ok(cached.includes(file), `${file} is cached`);
+    const siteFiles = fs.readdirSync(path.join(buildDir, 'site')).filter((name) => name !== 'sw.js');
+    for (const file of siteFiles) assert.ok(cached.includes(file), `${file} is cached`);
 
-    await server.stop();
+    await site.server.stop();
     const session = await page.createCDPSession();
     await session.send('Network.clearBrowserCache');
     const response = await page.reload();

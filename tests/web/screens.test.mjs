@@ -2,26 +2,17 @@
 // The main menu and the topic screen in Chromium: what they show, where the focus is, the boxes
 // they open and the keys they take.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import {
-    launchBrowser, noTopicsMessage, openBox, openProgram, programTitle, shownScreen,
-    startServer, topicTitle, waitForBox, waitForNoBox, waitForScreen,
+    noTopicsMessage, openBox, openProgram, programTitle, shownScreen, topicTitle, useSiteInBrowser,
+    waitForBox, waitForNoBox, waitForScreen,
 } from './support.mjs';
 
-let server;
-let browser;
-before(async () => {
-    server = await startServer();
-    browser = await launchBrowser();
-});
-after(async () => {
-    await browser?.close();
-    await server?.stop();
-});
+const site = useSiteInBrowser();
 
 test('the main menu opens with its caption, version and focus, review unavailable but reachable', async () => {
-    const page = await openProgram(browser, server.url);
+    const page = await openProgram(site.browser, site.server.url);
     const menu = await page.evaluate(() => ({
         title: document.title,
         caption: document.getElementById('main-menu-caption').textContent,
@@ -60,7 +51,7 @@ test('the main menu opens with its caption, version and focus, review unavailabl
 });
 
 test('the topic screen starts from all topics; none ticked says «Не выбрано тем»', async () => {
-    const page = await openProgram(browser, server.url);
+    const page = await openProgram(site.browser, site.server.url);
     await page.click('#study');
     await waitForScreen(page, 'topics');
     const topics = () => page.evaluate(() => ({
@@ -113,10 +104,10 @@ test('the topic screen starts from all topics; none ticked says «Не выбр�
 });
 
 test('until the program has started, the main menu stands in the page inert', async () => {
-    const page = await browser.newPage();
+    const page = await site.browser.newPage();
     // Without scripts the program never starts: the page stays as it was loaded.
     await page.setJavaScriptEnabled(false);
-    await page.goto(server.url);
+    await page.goto(site.server.url);
     const before = await page.evaluate(() => ({
         inert: document.getElementById('main-menu').inert,
         shown: document.getElementById('main-menu').getClientRects().length > 0,

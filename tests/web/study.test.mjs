@@ -2,24 +2,15 @@
 // Study in Chromium: a run over one topic, forward and back, and «Работа над ошибками» over the
 // questions answered wrong.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import {
-    launchBrowser, openProgram, programTitle, questionState, readBank, recordOf, rightRow,
-    startServer, waitForAnnouncement, waitForScreen, wrongRow,
+    openProgram, programTitle, questionState, readBank, recordOf, rightRow, useSiteInBrowser,
+    waitForAnnouncement, waitForScreen, wrongRow,
 } from './support.mjs';
 
 const bank = readBank();
-let server;
-let browser;
-before(async () => {
-    server = await startServer();
-    browser = await launchBrowser();
-});
-after(async () => {
-    await browser?.close();
-    await server?.stop();
-});
+const site = useSiteInBrowser();
 
 // Enters the topic screen and starts a study run over the one topic.
 async function studyTopic(page, topic) {
@@ -36,7 +27,7 @@ async function studyTopic(page, topic) {
 test('a study run of one topic shows each of its questions once, with Back and no clock', async () => {
     const topic = 3;
     const records = bank.filter((r) => r.topic === topic);
-    const page = await openProgram(browser, server.url);
+    const page = await openProgram(site.browser, site.server.url);
     await studyTopic(page, topic);
     assert.equal(await page.evaluate(() => document.title), programTitle);
     await waitForAnnouncement(page, new RegExp(`^Изучение: ${records.length} вопросов\\. Вопрос 1 из ${records.length}\\. `));
@@ -78,7 +69,7 @@ test('a study run of one topic shows each of its questions once, with Back and n
 });
 
 test('«Работа над ошибками» studies the questions answered wrong, until they are answered right', async () => {
-    const page = await openProgram(browser, server.url);
+    const page = await openProgram(site.browser, site.server.url);
     await page.click('#exam');
     await waitForScreen(page, 'questions');
     // The first three questions: the first and third answered wrong.

@@ -7,6 +7,7 @@ import fs from 'node:fs';
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
+import { after, before } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import puppeteer from 'puppeteer-core';
@@ -71,7 +72,7 @@ async function answers(port) {
 }
 
 // scripts/serve-web.sh serving the built site, until stop().
-export async function startServer() {
+async function startServer() {
     const port = await freePort();
     const server = spawn(path.join(root, 'scripts', 'serve-web.sh'), ['--no-build', buildDir], {
         env: { ...process.env, PORT: String(port) },
@@ -93,7 +94,7 @@ export async function startServer() {
 
 // --- The browser ---
 
-export async function launchBrowser() {
+async function launchBrowser() {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'guard-web-chromium-'));
     const browser = await puppeteer.launch({
         executablePath: chromium,
@@ -115,6 +116,21 @@ export async function launchBrowser() {
         fs.rmSync(profile, { recursive: true, force: true });
     };
     return browser;
+}
+
+// The site served and one browser for the tests of a file: started before its first test and
+// stopped after its last. The returned object holds them as server and browser.
+export function useSiteInBrowser() {
+    const site = {};
+    before(async () => {
+        site.server = await startServer();
+        site.browser = await launchBrowser();
+    });
+    after(async () => {
+        await site.browser?.close();
+        await site.server?.stop();
+    });
+    return site;
 }
 
 export const desktop = { width: 1280, height: 900 };

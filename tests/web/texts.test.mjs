@@ -3,23 +3,14 @@
 // screen 360 and 1280 CSS px wide: inside its element, its screen and the view, not cut off and
 // not covered. A study run over all topics shows each question once.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import {
-    launchBrowser, openProgram, questionState, readBank, startServer, waitForScreen,
+    openProgram, questionState, readBank, useSiteInBrowser, waitForScreen,
 } from './support.mjs';
 
 const bank = readBank();
-let server;
-let browser;
-before(async () => {
-    server = await startServer();
-    browser = await launchBrowser();
-});
-after(async () => {
-    await browser?.close();
-    await server?.stop();
-});
+const site = useSiteInBrowser();
 
 // What keeps the question's and the answers' texts from being seen whole, if anything.
 function hiddenTexts() {
@@ -59,7 +50,7 @@ function hiddenTexts() {
 
 for (const width of [360, 1280]) {
     test(`all ${bank.length * 4} texts of the bank are fully visible ${width} px wide`, async () => {
-        const page = await openProgram(browser, server.url, { width, height: 800 });
+        const page = await openProgram(site.browser, site.server.url, { width, height: 800 });
         await page.click('#study');
         await waitForScreen(page, 'topics');
         await page.click('#topics-start');
