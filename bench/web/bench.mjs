@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's page against its floor (floor.html, a static page with the main menu's two
 // buttons), in the same headless Chromium, each served from this machine by a static server of
-// this script that compresses text with gzip as a web host does:
+// server.mjs that compresses text with gzip as a web host does:
 //   - the bytes a first visit costs: every response the server sends to a new browser profile,
 //     the service worker's downloads included, and the size of the .wasm file;
 //   - the time from the navigation to the main menu painted (the page's first contentful paint:
@@ -13,12 +13,14 @@
 //
 //   node bench/web/bench.mjs SITE_DIR [ROUNDS]
 import fs from 'node:fs';
-import http from 'node:http';
 import { createRequire } from 'node:module';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
+
+import { median } from './median.mjs';
+import { serve } from './server.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '../..');
@@ -29,51 +31,6 @@ const site = path.resolve(process.argv[2] ?? path.join(root, 'build-web', 'site'
 const rounds = Number(process.argv[3] ?? 15);
 const targetKilobytes = 300;
 const targetRatio = 1.5;
-
-const types = {
-    '.html': 'text/html; charset=utf-8',
-    '.css': 'text/css; charset=utf-8',
-    '.js': 'text/javascript; charset=utf-8',
-    '.wasm': 'application/wasm',
-    '.webmanifest': 'application/manifest+json',
-    '.svg': 'image/svg+xml',
-    '.png': 'image/png',
-};
-const compressed = new Set(['.html', '.css', '.js', '.wasm', '.webmanifest', '.svg']);
-
-// A static server of a folder; bytes counts the bodies it has sent, as sent.
-function serve(folder) {
-    const server = http.createServer((request, response) => {
-        const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).slice(1) || 'index.html';
-        const file = path.join(folder, name);
-        if (!file.startsWith(folder) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-            response.writeHead(404).end();
-            return;
-        }
-        const modified = fs.statSync(file).mtime.toUTCString();
-        if (request.headers['if-modified-since'] === modified) {
-            response.writeHead(304).end();
-            return;
-        }
-        const extension = path.extname(file);
-        let body = fs.readFileSync(file);
-        const headers = { 'Content-Type': types[extension] ?? 'application/octet-stream', 'Last-Modified': modified };
-        if (compressed.has(extension) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
-            body = zlib.gzipSync(body);
-            headers['Content-Encoding'] = 'gzip';
-        }
-        server.bytes += body.length;
-        response.writeHead(200, headers).end(body);
-    });
-    server.bytes = 0;
-    return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
-
-function median(values) {
-    const sorted = [...values].sort((a, b) => a - b);
-    const middle = Math.floor(sorted.length / 2);
-    return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-}
 
 const siteServer = await serve(site);
 const floorServer = await serve(here);
