@@ -72,7 +72,7 @@ void TForm3::keyPressEvent(QKeyEvent* event) {
             // Enter does what "Дальше" does, unless another button has the focus (ProgramWindow
             // presses that one).
             if (qobject_cast<QPushButton*>(focusWidget()) == nullptr) {
-                Button1->click();  // nothing while it is disabled
+                GuardApplication::RunGuarded([this] { flow_.NextKey(); });
                 return;
             }
             break;

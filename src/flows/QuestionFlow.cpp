@@ -33,6 +33,10 @@ bool QuestionFlow::AnswerRowStep(int step) {
 
 void QuestionFlow::NextClick() { Press(&TForm2::DataButton4aClick, &TForm2::DataButton5aClick); }
 
+void QuestionFlow::NextKey() {
+    if (forms_.Questions().ControlEnabled(QuestionControl::Next)) NextClick();
+}
+
 void QuestionFlow::BackClick() { Press(&TForm2::DataButton4bClick, &TForm2::DataButton5bClick); }
 
 void QuestionFlow::Press(void (TForm2::*check)(), void (TForm2::*move)()) {

@@ -28,6 +28,9 @@ public:
     // "Дальше" and "Назад": the first press in a question checks the answer, the second moves.
     void NextClick();
     void BackClick();
+    // Enter away from the push buttons (a focused push button takes Enter itself, as each front
+    // end's buttons do): what "Дальше" does while it is enabled, nothing at an end of the run.
+    void NextKey();
     // "В меню": hides the question screen and shows the main menu; the run stays where it is.
     void MenuClick();
     // One second of the exam clock (the engine's Timer1Timer); each whole minute is said.

@@ -89,7 +89,7 @@ bool QuestionPage::Key(const emscripten::val& event) {
         if (dom::Document()["activeElement"]["tagName"].as<std::string>() == "BUTTON") {
             return false;
         }
-        if (!dom::Flag(next_, "disabled")) flow_.NextClick();
+        flow_.NextKey();
         return true;
     }
     if (key == "F2") {

@@ -144,7 +144,7 @@ void QuestionScreenWindow::Command(int id) {
 bool QuestionScreenWindow::Key(WPARAM key) {
     // Enter on no push button does what "Дальше" does; F2 says the time.
     if (key == VK_RETURN) {
-        if (IsWindowEnabled(next_) != FALSE) flow_.NextClick();
+        flow_.NextKey();
         return true;
     }
     if (key == VK_F2) {

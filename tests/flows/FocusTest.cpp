@@ -28,7 +28,7 @@ protected:
     }
 
     // Enter on the focused control, as the front ends take it: a focused push button is
-    // pressed, and elsewhere Enter does what "Дальше" does while it is enabled.
+    // pressed, and elsewhere the flow's Enter.
     void Enter() {
         switch (program.screen.focus) {
             case Control::Back:
@@ -38,7 +38,7 @@ protected:
                 program.questionFlow.MenuClick();
                 break;
             default:
-                if (program.screen.button1Enabled) program.questionFlow.NextClick();
+                program.questionFlow.NextKey();
         }
     }
 
