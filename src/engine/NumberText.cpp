@@ -26,6 +26,16 @@ std::string_view TrimBlanks(std::string_view text) {
     return text;
 }
 
+// The nearest whole number, a half going to the even one, as nearbyint rounds by default. Worked
+// out here: that one call into the maths library would have the Linux program load libm at start.
+double NearestWhole(double value) {
+    // From 2^52 up every double is whole; below it, adding and taking away 2^52 rounds the
+    // fraction away, a half to the even neighbour.
+    constexpr double kWholeFrom = 4503599627370496.0;
+    if (!(std::fabs(value) < kWholeFrom)) return value;
+    return value >= 0 ? (value + kWholeFrom) - kWholeFrom : (value - kWholeFrom) + kWholeFrom;
+}
+
 [[noreturn]] void ThrowNotANumber(std::string_view text) {
     throw ConversionError("Текст «" + std::string(text) + "» не является числом");
 }
@@ -133,7 +143,7 @@ double ParseNumber(std::string_view text) {
 }  // namespace
 
 int NumberFromText(std::string_view text) {
-    const double rounded = std::nearbyint(ParseNumber(text));
+    const double rounded = NearestWhole(ParseNumber(text));
     if (rounded < static_cast<double>(std::numeric_limits<int>::min()) ||
         rounded > static_cast<double>(std::numeric_limits<int>::max())) {
         throw ConversionError("Число «" + std::string(text) + "» слишком велико");

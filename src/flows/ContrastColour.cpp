@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace {
 
@@ -52,7 +51,9 @@ double Luminance(Rgb colour) {
 }
 
 std::uint8_t Mixed(std::uint8_t channel, std::uint8_t end, double share) {
-    return static_cast<std::uint8_t>(std::lround(channel + (end - channel) * share));
+    // Rounded as lround would round these levels, none below zero, without a call into the maths
+    // library (which the Linux program would otherwise load at start for this alone).
+    return static_cast<std::uint8_t>(channel + (end - channel) * share + 0.5);
 }
 
 // The colour the share of the way from it to the end colour.

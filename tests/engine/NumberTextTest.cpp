@@ -22,16 +22,17 @@ TEST_P(NumberTextTest, ReadsTheNumberAndItsShortestText) {
     EXPECT_EQ(NumberTextOf(GetParam().text), GetParam().normal);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, NumberTextTest,
-                         ::testing::Values(NumberCase{"3", 3, "3"}, NumberCase{" 3 ", 3, "3"},
-                                           NumberCase{"3 ", 3, "3"},
-                                           NumberCase{"3" + std::string(114, ' '), 3, "3"},
-                                           NumberCase{"\t60\t", 60, "60"},
-                                           NumberCase{"2.6", 3, "2.6"}, NumberCase{"2.4", 2, "2.4"},
-                                           NumberCase{"-1", -1, "-1"}, NumberCase{"+7", 7, "7"},
-                                           NumberCase{"007", 7, "7"}, NumberCase{"2.0", 2, "2"},
-                                           NumberCase{"1e2", 100, "100"}, NumberCase{"-0", 0, "0"},
-                                           NumberCase{"-2.6", -3, "-2.6"}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, NumberTextTest,
+    ::testing::Values(
+        NumberCase{"3", 3, "3"}, NumberCase{" 3 ", 3, "3"}, NumberCase{"3 ", 3, "3"},
+        NumberCase{"3" + std::string(114, ' '), 3, "3"}, NumberCase{"\t60\t", 60, "60"},
+        NumberCase{"2.6", 3, "2.6"}, NumberCase{"2.4", 2, "2.4"}, NumberCase{"-1", -1, "-1"},
+        NumberCase{"+7", 7, "7"}, NumberCase{"007", 7, "7"}, NumberCase{"2.0", 2, "2"},
+        NumberCase{"1e2", 100, "100"}, NumberCase{"-0", 0, "0"}, NumberCase{"-2.6", -3, "-2.6"},
+        // A half goes to the even neighbour.
+        NumberCase{"2.5", 2, "2.5"}, NumberCase{"3.5", 4, "3.5"}, NumberCase{"-2.5", -2, "-2.5"},
+        NumberCase{"0.5", 0, "0.5"}, NumberCase{"-0.4", 0, "-0.4"}));
 
 // The shortest text is written fixed or with an exponent, whichever is shorter (fixed on a tie),
 // the same with every standard library.
