@@ -14,10 +14,11 @@
 #     PACKAGE    further packages to install along
 set -euo pipefail
 
-# Qt's X11 platform plugin comes with libqt6gui6, which qt6-base-dev brings along.
+# Qt's X11 platform plugin comes with libqt6gui6, which qt6-base-dev brings along; the windows'
+# icon is written through that plugin's libxcb, whose header libxcb1-dev holds.
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-base-dev-tools libgl-dev
+    qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
     fonts-liberation2
 )
 mode="${1:-}"

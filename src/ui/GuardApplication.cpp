@@ -2,30 +2,21 @@
 #include "ui/GuardApplication.h"
 
 #include <QAccessible>
-#include <QIcon>
-#include <QImage>
 #include <QPalette>
-#include <QPixmap>
 
 #include "ProgramConfig.h"
 #include "flows/ReportedHandler.h"
 #include "ui/Accessibility.h"
 #include "ui/FocusFrameStyle.h"
 #include "ui/HighContrast.h"
-#include "ui/ProgramIcon.h"
 #include "ui/ProgramWindow.h"
+#include "ui/WindowIcon.h"
 
 GuardApplication::GuardApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // Only the closing of a window ends the program, never the hiding of the last one shown.
     setQuitOnLastWindowClosed(false);
-    // Every window without an icon of its own shows the program's.
-    QIcon icon;
-    for (const ProgramIconImage& image : ProgramIconImages()) {
-        const QImage pixels(reinterpret_cast<const uchar*>(image.pixels), image.size, image.size,
-                            QImage::Format_ARGB32);
-        icon.addPixmap(QPixmap::fromImage(pixels));
-    }
-    setWindowIcon(icon);
+    // Every window shows the program's icon.
+    WindowIcon::Install();
     AdoptPalette();
     // Lets the desktop match the windows with the installed desktop entry.
     setDesktopFileName(QString::fromUtf8(kAppId));

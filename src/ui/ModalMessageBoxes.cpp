@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "ui/ProgramWindow.h"
+#include "ui/WindowIcon.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ std::unique_ptr<QMessageBox> ModalMessageBoxes::Build(QMessageBox::Icon icon,
         std::make_unique<QMessageBox>(icon, title, text, QMessageBox::Ok, VisibleProgramWindow());
     box->setTextFormat(Qt::PlainText);
     box->setWindowModality(Qt::ApplicationModal);
+    WindowIcon::Give(*box);
     return box;
 }
 

@@ -11,6 +11,7 @@
 #include "ui/FontChoice.h"
 #include "ui/GuardApplication.h"
 #include "ui/QuietToolTip.h"
+#include "ui/WindowIcon.h"
 
 namespace {
 
@@ -122,6 +123,11 @@ void ProgramWindow::FocusFirstInTabOrder() {
 
 void ProgramWindow::setVisible(bool visible) {
     if (visible && !isVisible()) {
+        // The icon goes on the native window before the window manager first sees it mapped.
+        if (!testAttribute(Qt::WA_WState_Created)) {
+            create();
+            WindowIcon::Give(*this);
+        }
         if (!place_) place_ = CentredPlace();
         setGeometry(QRect(*place_, size()));
     } else if (!visible && isVisible()) {

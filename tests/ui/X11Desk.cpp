@@ -61,6 +61,27 @@ std::optional<QMargins> X11Desk::FrameExtents(WId window) const {
     return margins;
 }
 
+std::vector<std::uint32_t> X11Desk::Icon(WId window) const {
+    const Atom icon = XInternAtom(display_, "_NET_WM_ICON", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    std::vector<std::uint32_t> values;
+    // The length is counted in 32-bit units: far more than any icon the program has.
+    constexpr long kMostValues = 1L << 20;
+    if (XGetWindowProperty(display_, window, icon, 0, kMostValues, False, XA_CARDINAL, &type,
+                           &format, &count, &after, &data) == Success &&
+        data != nullptr && format == 32) {
+        // Xlib hands 32-bit values out as longs.
+        const auto* longs = reinterpret_cast<const unsigned long*>(data);
+        values.assign(longs, longs + count);
+    }
+    if (data != nullptr) XFree(data);
+    return values;
+}
+
 void X11Desk::AskToMove(WId window, QPoint frameTopLeft) const {
     XEvent event{};
     event.xclient.type = ClientMessage;

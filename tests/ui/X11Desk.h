@@ -5,7 +5,9 @@
 #include <QPoint>
 #include <QSize>
 #include <QWindow>
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 struct _XDisplay;
 
@@ -24,6 +26,8 @@ public:
     std::optional<QPoint> ClientTopLeft(WId window) const;
     // The frame the manager drew around the window (_NET_FRAME_EXTENTS), once it has one.
     std::optional<QMargins> FrameExtents(WId window) const;
+    // The icon the window offers its manager (_NET_WM_ICON) as 32-bit values; none without one.
+    std::vector<std::uint32_t> Icon(WId window) const;
     // Asks the manager to move the window's frame to the point, as a pager or a user's drag of
     // the title bar does (_NET_MOVERESIZE_WINDOW).
     void AskToMove(WId window, QPoint frameTopLeft) const;
