@@ -120,9 +120,10 @@ BEGIN {
     split(mapped, m, " ")
     split(painted, p, " ")
     split(rss, r, " ")
-    printf "Mapped, program/floor: %.2f (target at most 1.03): %s\n", m[3],
+    # The verdicts give a third decimal, so that a ratio just over a target does not read as it.
+    printf "Mapped, program/floor: %.3f (target at most 1.03): %s\n", m[3],
         m[3] <= 1.03 ? "met" : "MISSED"
-    printf "First paint, program/floor: %.2f (target at most 1.03): %s\n", p[3],
+    printf "First paint, program/floor: %.3f (target at most 1.03): %s\n", p[3],
         p[3] <= 1.03 ? "met" : "MISSED"
     printf "Resident memory over the floor: %+.2f MB (target at most +1.0 MB): %s\n", mb(r[3]),
         mb(r[3]) <= 1.0 ? "met" : "MISSED"
