@@ -5,14 +5,17 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "Unit4.h"
+#include "ui/AfterFirstPaint.h"
 #include "ui/TickTimer.h"
 
 FormSet::FormSet(MessageBoxes& boxes) : flows_(*this, boxes, loop_) {
     form1_ = std::make_unique<TForm1>(flows_.mainMenu);
     Form1 = form1_.get();
+    afterMenuPaint_ = std::make_unique<AfterFirstPaint>(*form1_, loop_, [this] { MakeScreens(); });
 }
 
 FormSet::~FormSet() {
+    afterMenuPaint_.reset();
     clock_.reset();
     Form4 = nullptr;
     form4_.reset();

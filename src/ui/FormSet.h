@@ -7,6 +7,7 @@
 #include "flows/ScreenFlows.h"
 #include "ui/QtEventLoop.h"
 
+class AfterFirstPaint;
 class TForm1;
 class TForm2;
 class TForm3;
@@ -14,13 +15,12 @@ class TForm4;
 class TickTimer;
 
 // The program's four forms with their screen flows, published through the global instances of
-// their units. The main menu is made alone, so that it is on screen as soon as can be; the rest
-// (the engine, the question and topic screens, the exam clock) is made together when a flow
-// first asks for one of them, as the first key or click on the main menu that opens a screen
-// does: that input finds every form in place, and a user who only looks at the menu never pays
-// for the rest. The question screen is made before the engine, which is given it; the engine's
-// Timer1 is driven by a real timer, and what the flows post waits in Qt's event loop. Everything
-// lives until the set is destroyed.
+// their units. The main menu is made first and alone, so that it is on screen as soon as can be;
+// the rest (the engine, the question and topic screens, the exam clock) is made right after the
+// main menu's first paint, or earlier when a flow asks for one of them: a key or click that
+// reaches the main menu before that finds every form in place. The question screen is made
+// before the engine, which is given it; the engine's Timer1 is driven by a real timer, and what
+// the flows post waits in Qt's event loop. Everything lives until the set is destroyed.
 class FormSet final : public Forms {
 public:
     explicit FormSet(MessageBoxes& boxes);
@@ -48,4 +48,5 @@ private:
     std::unique_ptr<TForm2> form2_;
     std::unique_ptr<TForm4> form4_;
     std::unique_ptr<TickTimer> clock_;
+    std::unique_ptr<AfterFirstPaint> afterMenuPaint_;
 };

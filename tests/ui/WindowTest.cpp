@@ -48,8 +48,8 @@ private slots:
     void aRunStartKeepsTheQuestionScreensTopLeftCorner_data();
     void aRunStartKeepsTheQuestionScreensTopLeftCorner();
     void theFirstActivationSetsTheCaptions();
-    void theFirstClickOrKeyOnTheMainMenuMakesItsScreen_data();
-    void theFirstClickOrKeyOnTheMainMenuMakesItsScreen();
+    void aClickOrKeyAtOnceOnTheMainMenuOpensItsScreen_data();
+    void aClickOrKeyAtOnceOnTheMainMenuOpensItsScreen();
     void anExamCanBeTakenWithTheKeyboardAlone();
     void aWholeExamByKeysKeepsTheFocusOfUse();
     void aWholeStudyRunByKeysKeepsTheFocusOfUse();
@@ -303,32 +303,23 @@ QString Position(int question, int total) {
 
 }  // namespace
 
-void WindowTest::theFirstClickOrKeyOnTheMainMenuMakesItsScreen_data() {
-    QTest::addColumn<bool>("painted");  // the menu painted and idle before the input, or not yet
+void WindowTest::aClickOrKeyAtOnceOnTheMainMenuOpensItsScreen_data() {
     QTest::addColumn<bool>("byKey");
     QTest::addColumn<int>("button");  // 1 "Изучение", 2 "Экзамен"
     QTest::addColumn<int>("form");    // the screen it opens
-    for (const bool painted : {false, true}) {
-        const char* when = painted ? "after the paint" : "at once";
-        QTest::addRow("click on Изучение, %s", when) << painted << false << 1 << 4;
-        QTest::addRow("click on Экзамен, %s", when) << painted << false << 2 << 3;
-        QTest::addRow("Enter on Изучение, %s", when) << painted << true << 1 << 4;
-        QTest::addRow("Tab, Enter on Экзамен, %s", when) << painted << true << 2 << 3;
-    }
+    QTest::newRow("click on Изучение") << false << 1 << 4;
+    QTest::newRow("click on Экзамен") << false << 2 << 3;
+    QTest::newRow("Enter on Изучение") << true << 1 << 4;
+    QTest::newRow("Tab, Enter on Экзамен") << true << 2 << 3;
 }
 
-void WindowTest::theFirstClickOrKeyOnTheMainMenuMakesItsScreen() {
-    QFETCH(bool, painted);
+void WindowTest::aClickOrKeyAtOnceOnTheMainMenuOpensItsScreen() {
     QFETCH(bool, byKey);
     QFETCH(int, button);
     QFETCH(int, form);
     program.reset();
     program = std::make_unique<Program>(Program::Start::AtOnce);
-    if (painted) {
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
-        QTest::qWait(50);
-    }
-    // Only the main menu is made until an input asks for another screen.
+    // Only the main menu is made before its first paint; this input comes before that.
     QVERIFY(Form1 != nullptr && Form2 == nullptr && Form3 == nullptr && Form4 == nullptr);
     QPushButton* pressed = button == 1 ? Form1->Button1 : Form1->Button2;
     if (byKey) {
@@ -350,7 +341,8 @@ void WindowTest::theFirstClickOrKeyOnTheMainMenuMakesItsScreen() {
         QVERIFY(Form4->CheckBox0->isChecked());
         QCOMPARE(Form4->focusWidget(), Form4->CheckBox0);
     }
-    // What the event loop then runs leaves the screen as it is.
+    // The making that waited for the main menu's paint finds the forms made and leaves the
+    // screen as it is.
     QTest::qWait(50);
     QCOMPARE(form == 3 ? static_cast<QWidget*>(Form3) : Form4, shown);
     QVERIFY(shown->isVisible() && Form1->isHidden());

@@ -34,10 +34,8 @@ Program::Program(Start start) {
     forms->MainMenu().Show();
     if (start == Start::AtOnce) return;
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    // The tests reach into every form from the start: they are made as the first key or click
-    // on the menu that opens a screen makes them.
-    forms->Engine();
-    QVERIFY(Form2 != nullptr && Form3 != nullptr && Form4 != nullptr);
+    // The forms the main menu does not need are made once it has been painted.
+    QTRY_VERIFY(Form2 != nullptr && Form3 != nullptr && Form4 != nullptr);
 }
 
 Program::~Program() {

@@ -38,10 +38,9 @@ class Program {
 public:
     // How far the start has gone when the test takes over.
     enum class Start {
-        // The main menu painted, as a user first meets it, and the other forms made, as the
-        // first key or click that opens a screen makes them.
+        // The main menu painted and the other forms made after it, as a user first meets it.
         Settled,
-        // The main menu just shown, before the event loop has run once; the other forms are
+        // The main menu just shown, before the event loop has run once: the other forms are
         // made when the first key or click asks for them.
         AtOnce,
     };
