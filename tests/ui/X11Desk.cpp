@@ -13,7 +13,7 @@ constexpr long kXGiven = 1L << 8;
 constexpr long kYGiven = 1L << 9;
 constexpr long kFromPager = 2L << 12;
 // _NET_FRAME_EXTENTS holds four cardinals: left, right, top, bottom.
-constexpr unsigned long kExtentCount = 4;
+constexpr long kExtentCount = 4;
 
 }  // namespace
 
@@ -41,38 +41,16 @@ std::optional<QPoint> X11Desk::ClientTopLeft(WId window) const {
     return QPoint(x, y);
 }
 
-std::optional<QMargins> X11Desk::FrameExtents(WId window) const {
-    const Atom extents = XInternAtom(display_, "_NET_FRAME_EXTENTS", False);
+std::vector<unsigned long> X11Desk::Cardinals(WId window, const char* property, long most) const {
+    const Atom name = XInternAtom(display_, property, False);
     Atom type = 0;
     int format = 0;
     unsigned long count = 0;
     unsigned long after = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(display_, window, extents, 0, kExtentCount, False, XA_CARDINAL, &type,
-                           &format, &count, &after, &data) != Success) {
-        return std::nullopt;
-    }
-    std::optional<QMargins> margins;
-    if (data != nullptr && count == kExtentCount) {
-        const auto* values = reinterpret_cast<const long*>(data);
-        margins = QMargins(int(values[0]), int(values[2]), int(values[1]), int(values[3]));
-    }
-    if (data != nullptr) XFree(data);
-    return margins;
-}
-
-std::vector<std::uint32_t> X11Desk::Icon(WId window) const {
-    const Atom icon = XInternAtom(display_, "_NET_WM_ICON", False);
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0;
-    unsigned long after = 0;
-    unsigned char* data = nullptr;
-    std::vector<std::uint32_t> values;
-    // The length is counted in 32-bit units: far more than any icon the program has.
-    constexpr long kMostValues = 1L << 20;
-    if (XGetWindowProperty(display_, window, icon, 0, kMostValues, False, XA_CARDINAL, &type,
-                           &format, &count, &after, &data) == Success &&
+    std::vector<unsigned long> values;
+    if (XGetWindowProperty(display_, window, name, 0, most, False, XA_CARDINAL, &type, &format,
+                           &count, &after, &data) == Success &&
         data != nullptr && format == 32) {
         // Xlib hands 32-bit values out as longs.
         const auto* longs = reinterpret_cast<const unsigned long*>(data);
@@ -80,6 +58,19 @@ std::vector<std::uint32_t> X11Desk::Icon(WId window) const {
     }
     if (data != nullptr) XFree(data);
     return values;
+}
+
+std::optional<QMargins> X11Desk::FrameExtents(WId window) const {
+    const std::vector<unsigned long> values = Cardinals(window, "_NET_FRAME_EXTENTS", kExtentCount);
+    if (values.size() != static_cast<std::size_t>(kExtentCount)) return std::nullopt;
+    return QMargins(int(values[0]), int(values[2]), int(values[1]), int(values[3]));
+}
+
+std::vector<std::uint32_t> X11Desk::Icon(WId window) const {
+    // Far more values than any icon the program has.
+    constexpr long kMostValues = 1L << 20;
+    const std::vector<unsigned long> values = Cardinals(window, "_NET_WM_ICON", kMostValues);
+    return {values.begin(), values.end()};
 }
 
 void X11Desk::AskToMove(WId window, QPoint frameTopLeft) const {

@@ -33,5 +33,8 @@ public:
     void AskToMove(WId window, QPoint frameTopLeft) const;
 
 private:
+    // The 32-bit values of the window's CARDINAL property, at most that many; none without it.
+    std::vector<unsigned long> Cardinals(WId window, const char* property, long most) const;
+
     _XDisplay* display_;
 };
