@@ -20,6 +20,7 @@ namespace {
 
 constexpr char kIconProperty[] = "_NET_WM_ICON";
 constexpr char kX11Platform[] = "xcb";
+
 // The calls into libxcb the icon needs. Qt's libraries bring libxcb into the process as it starts,
 // so the calls are found there. The program does not name libxcb itself: a library the program
 // names comes early in the search of every symbol the loader binds at start, Qt's own thousands
