@@ -191,12 +191,7 @@ private slots:
     void aNumberKeyOrArrowChoosesAndFocusesItsRow();
 };
 
-void AccessibilityTest::eachWindowIsAFrameOfNamedControls_data() {
-    QTest::addColumn<int>("form");
-    QTest::newRow("main menu") << 1;
-    QTest::newRow("question screen") << 3;
-    QTest::newRow("topic selection") << 4;
-}
+void AccessibilityTest::eachWindowIsAFrameOfNamedControls_data() { Program::AddWindowRows(); }
 
 void AccessibilityTest::eachWindowIsAFrameOfNamedControls() {
     QFETCH(int, form);

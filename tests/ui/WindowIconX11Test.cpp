@@ -43,12 +43,7 @@ void WindowIconX11Test::VerifyIconOn(const QWidget& window) {
     QVERIFY(std::equal(offered.begin(), offered.end(), embedded.begin(), embedded.end()));
 }
 
-void WindowIconX11Test::everyWindowOffersTheIcon_data() {
-    QTest::addColumn<int>("form");
-    QTest::newRow("main menu") << 1;
-    QTest::newRow("question screen") << 3;
-    QTest::newRow("topic screen") << 4;
-}
+void WindowIconX11Test::everyWindowOffersTheIcon_data() { Program::AddWindowRows(); }
 
 void WindowIconX11Test::everyWindowOffersTheIcon() {
     QFETCH(int, form);

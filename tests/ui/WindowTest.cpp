@@ -13,34 +13,23 @@
 #include "Unit3.h"
 #include "Unit4.h"
 
-namespace {
-
-void AddWindowRows() {
-    QTest::addColumn<int>("form");
-    QTest::newRow("main menu") << 1;
-    QTest::newRow("question screen") << 3;
-    QTest::newRow("topic selection") << 4;
-}
-
-}  // namespace
-
 class WindowTest : public ProgramTest {
     Q_OBJECT
 
 private slots:
 
-    void closingTheVisibleWindowEndsTheProgram_data() { AddWindowRows(); }
+    void closingTheVisibleWindowEndsTheProgram_data() { Program::AddWindowRows(); }
     void closingTheVisibleWindowEndsTheProgram();
     void windowsHaveTheirDesignedClientSizes();
     void controlsStandWhereTheFormsPlaceThem_data();
     void controlsStandWhereTheFormsPlaceThem();
-    void windowsShowTheProgramIcon_data() { AddWindowRows(); }
+    void windowsShowTheProgramIcon_data() { Program::AddWindowRows(); }
     void windowsShowTheProgramIcon();
-    void windowsHaveAFixedSizeAndNoMaximiseBox_data() { AddWindowRows(); }
+    void windowsHaveAFixedSizeAndNoMaximiseBox_data() { Program::AddWindowRows(); }
     void windowsHaveAFixedSizeAndNoMaximiseBox();
-    void oneWindowIsVisibleAtATime_data() { AddWindowRows(); }
+    void oneWindowIsVisibleAtATime_data() { Program::AddWindowRows(); }
     void oneWindowIsVisibleAtATime();
-    void everyControlHasAnAccessibleName_data() { AddWindowRows(); }
+    void everyControlHasAnAccessibleName_data() { Program::AddWindowRows(); }
     void everyControlHasAnAccessibleName();
     void windowsAreCentredFirstAndThenStayWhereTheyAre();
     void aMinimisedQuestionScreenComesBackInItsNormalState_data();

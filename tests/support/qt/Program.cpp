@@ -93,6 +93,13 @@ ProgramWindow* Program::Open(int form) {
                        : static_cast<ProgramWindow*>(Form4);
 }
 
+void Program::AddWindowRows() {
+    QTest::addColumn<int>("form");
+    QTest::newRow("main menu") << 1;
+    QTest::newRow("question screen") << 3;
+    QTest::newRow("topic selection") << 4;
+}
+
 int Program::RightRow() { return RightRowOf(Form2->DataMemoB.Line(Form2->QuestionIndex)); }
 
 void Program::SelectAnswer(int row, int way) {

@@ -71,6 +71,9 @@ public:
     // Opens window 1 (main menu), 3 (question screen, in an exam) or 4 (topic selection) as a
     // user does, from the main menu.
     static ProgramWindow* Open(int form);
+    // The rows of a data table over the three windows: the column "form" with each window's
+    // number as Open takes it.
+    static void AddWindowRows();
 
     // The right answer row of the question on screen, read from its record in the run list, not
     // from the engine's reading of it, which the checks under test rely on.
