@@ -29,7 +29,9 @@ bool TopicChoice::Any() const {
 
 TForm2::TForm2(QuestionScreen& screen, MenuAction& menuAction)
     : LabelB(screen.WindowTextColour()), screen_(screen), menuAction_(menuAction) {
-    for (int topic = 1; topic <= kTopicCount; ++topic) DataMemo(topic).SetText(BankListText(topic));
+    for (int topic = 1; topic <= kTopicCount; ++topic) {
+        DataMemo(topic).SetLastingText(BankListText(topic));
+    }
 }
 
 TextList& TForm2::DataMemo(int topic) {

@@ -17,11 +17,11 @@ public:
     TextList() = default;
     explicit TextList(std::string_view text) { SetText(text); }
 
-    int Count() const { return static_cast<int>(lines_.size()); }
+    int Count() const { return static_cast<int>(Settled().size()); }
     const std::string& Line(int index) const;
     void Add(std::string line);
     void Delete(int index);
-    void Clear() { lines_.clear(); }
+    void Clear();
 
     // Appends all lines of the other list: the same as joining the two whole texts.
     void Append(const TextList& other);
@@ -35,6 +35,10 @@ public:
     // Replaces the lines by those of the text; a final line break ends the last line and does
     // not start an empty one. "\r\n" counts as one line break.
     void SetText(std::string_view text);
+    // The same as SetText for a text that lasts as long as the program, such as a topic list
+    // built into it, except that the text is split only when the list is first used: the bank
+    // takes no memory of its own until a run draws from it.
+    void SetLastingText(std::string_view text);
 
     // A copy of the lines, in order.
     std::vector<std::string> Lines() const;
@@ -43,6 +47,10 @@ private:
     using SharedLine = std::shared_ptr<const std::string>;
 
     bool Contains(int index) const { return index >= 0 && index < Count(); }
+    // The lines, once a lasting text still waiting has been split into them.
+    std::vector<SharedLine>& Settled() const;
 
-    std::vector<SharedLine> lines_;
+    // Split on first use, which may be a read: hence mutable.
+    mutable std::vector<SharedLine> lines_;
+    mutable std::string_view waiting_;
 };

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/TextList.h"
 
 namespace {
@@ -65,6 +68,13 @@ TEST_P(TextListSplitTest, SetTextReplacesTheLines) {
     EXPECT_EQ(list.Lines(), GetParam().lines);
 }
 
+TEST_P(TextListSplitTest, ALastingTextSplitsAsSetTextDoes) {
+    TextList list("old\n");
+    list.SetLastingText(GetParam().text);
+    EXPECT_EQ(list.Count(), static_cast<int>(GetParam().lines.size()));
+    EXPECT_EQ(list.Lines(), GetParam().lines);
+}
+
 INSTANTIATE_TEST_SUITE_P(Texts, TextListSplitTest,
                          ::testing::Values(SplitCase{"", {}}, SplitCase{"a", {"a"}},
                                            SplitCase{"a\n", {"a"}}, SplitCase{"a\nb", {"a", "b"}},
@@ -72,6 +82,35 @@ INSTANTIATE_TEST_SUITE_P(Texts, TextListSplitTest,
                                            SplitCase{"\n", {""}},
                                            SplitCase{"a\r\nb\r\n", {"a", "b"}},
                                            SplitCase{"  a  \n", {"  a  "}}));
+
+// Whatever first touches a list given a lasting text, in either role, leaves both lists as
+// they would be had the text been split at once.
+TEST(TextListTest, ALastingTextIsSplitBeforeItsFirstUse) {
+    using Use = std::function<void(TextList & used, TextList & other)>;
+    const std::vector<std::pair<std::string, Use>> uses = {
+        {"Line", [](TextList& used, TextList& other) { other.Add(used.Line(1)); }},
+        {"Add", [](TextList& used, TextList&) { used.Add("z"); }},
+        {"Delete", [](TextList& used, TextList&) { used.Delete(0); }},
+        {"Clear", [](TextList& used, TextList&) { used.Clear(); }},
+        {"SetText", [](TextList& used, TextList&) { used.SetText("y\n"); }},
+        {"Append to it", [](TextList& used, TextList& other) { used.Append(other); }},
+        {"Append it", [](TextList& used, TextList& other) { other.Append(used); }},
+        {"MoveLineTo from it", [](TextList& used, TextList& other) { used.MoveLineTo(0, other); }},
+        {"MoveLineTo into it", [](TextList& used, TextList& other) { other.MoveLineTo(0, used); }},
+        {"Text", [](TextList& used, TextList& other) { other.SetText(used.Text()); }},
+        {"copy", [](TextList& used, TextList& other) { other = used; }},
+    };
+    const std::string text = "a\nb\nc\n";
+    for (const auto& [name, use] : uses) {
+        SCOPED_TRACE(name);
+        TextList splitAtOnce(text), lasting, otherOfSplit("x\n"), otherOfLasting("x\n");
+        lasting.SetLastingText(text);
+        use(splitAtOnce, otherOfSplit);
+        use(lasting, otherOfLasting);
+        EXPECT_EQ(lasting.Lines(), splitAtOnce.Lines());
+        EXPECT_EQ(otherOfLasting.Lines(), otherOfSplit.Lines());
+    }
+}
 
 TEST(TextListTest, JoiningWholeTextsJoinsTheLines) {
     TextList pool("a\n");
