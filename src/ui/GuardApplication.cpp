@@ -36,9 +36,19 @@ void GuardApplication::RunGuarded(const std::function<void()>& handler) {
 }
 
 bool GuardApplication::notify(QObject* receiver, QEvent* event) {
-    bool handled = false;
-    RunReported(*boxes_, [&] { handled = QApplication::notify(receiver, event); });
-    return handled;
+    // Every event passes here: the handler captures a single reference, so that it fits in
+    // std::function's own storage and no event costs an allocation.
+    struct Delivery {
+        GuardApplication& application;
+        QObject* receiver;
+        QEvent* event;
+        bool handled = false;
+    } delivery{*this, receiver, event};
+    RunReported(*boxes_, [&delivery] {
+        delivery.handled =
+            delivery.application.QApplication::notify(delivery.receiver, delivery.event);
+    });
+    return delivery.handled;
 }
 
 bool GuardApplication::event(QEvent* event) {
