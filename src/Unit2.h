@@ -32,7 +32,8 @@ struct TopicChoice {
 // handlers do. Numbers that pass from step to step are kept as decimal text.
 class TForm2 {
 public:
-    // Loads the bank built into the program. The question screen must outlive the engine.
+    // Takes the bank built into the program, split into lines when a run first draws from it.
+    // The question screen must outlive the engine.
     TForm2(QuestionScreen& screen, MenuAction& menuAction);
 
     // Empties the pool and fills it with the chosen topic lists, in the order 1 to 6.

@@ -3,15 +3,15 @@
 
 namespace {
 
-using Lines = std::vector<std::shared_ptr<const std::string>>;
+using SharedLines = std::vector<std::shared_ptr<const std::string>>;
 
-void AddLine(Lines& lines, std::string line) {
+void AddLine(SharedLines& lines, std::string line) {
     lines.push_back(std::make_shared<const std::string>(std::move(line)));
 }
 
 // Appends the lines of the text: a final line break ends the last line and does not start an
 // empty one; "\r\n" counts as one line break.
-void Split(std::string_view text, Lines& lines) {
+void Split(std::string_view text, SharedLines& lines) {
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
